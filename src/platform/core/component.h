@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/core/routine.h"
+
+namespace tw {
+
+class Scene;
+class SceneObject;
+
+// The base of everything that lives on a scene object.
+//
+// Lifecycle, in this order (the scene calls the hooks; a hook never calls its base):
+//   Created  - at once, inside SceneObject::AddComponent.
+//   Started  - in the start step of the first frame in which the component is enabled
+//              and its object active, before its first Update. A component created
+//              during a frame is started in the next frame.
+//   Update   - once a frame, in the update step, in creation order, while enabled and
+//              active; not for objects waiting to be destroyed.
+//   Paused / Resumed - when the program is hidden and shown again; for every live
+//              component, whether started or not.
+//   Destroyed - in the destroy step at the end of the frame in which its object was
+//              destroyed, after its routines were stopped.
+//
+// Timed routines run on a component (their host). They stop when the host's object is
+// destroyed or becomes inactive; starting one on an inactive object does nothing.
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    SceneObject& object() const { return *object_; }
+    Scene& scene() const;
+    bool started() const { return started_; }
+    bool destroyed() const { return destroyed_; }
+
+    // Whether Update runs; routines and messages do not depend on it.
+    bool enabled = true;
+
+    RoutineRef StartRoutine(Routine routine);
+    void StopRoutine(const RoutineRef& routine);
+    void StopAllRoutines();
+    size_t RunningRoutineCount() const { return routines_.size(); }
+
+    // Answers the named message when it is broadcast to this object or an ancestor.
+    void OnMessage(std::string name, std::function<void()> handler);
+
+protected:
+    virtual void Created() {}
+    virtual void Started() {}
+    virtual void Update() {}
+    virtual void Paused() {}
+    virtual void Resumed() {}
+    virtual void Destroyed() {}
+
+private:
+    friend class Scene;
+    friend class SceneObject;
+    friend class RoutineScheduler;
+
+    SceneObject* object_ = nullptr;
+    bool started_ = false;
+    bool destroyed_ = false;
+    std::vector<std::shared_ptr<RoutineRecord>> routines_;
+    std::vector<std::pair<std::string, std::function<void()>>> messages_;
+};
+
+}  // namespace tw

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/frame_step.h"
+#include "platform/core/frame_time.h"
+#include "platform/core/random.h"
+#include "platform/core/renderer.h"
+#include "platform/core/routine_scheduler.h"
+#include "platform/core/scene_object.h"
+
+namespace tw {
+
+// The scene: the object tree, its components, its routines, its clock and its random
+// source. Tick() runs one frame; its body is the frame order, which everything else in
+// the program relies on:
+//
+//   1. time      - frame time, time scale, real time, time since the scene was loaded
+//   2. input     - pointer input (Input steps)
+//   3. start     - Started() of components that are due
+//   4. update    - Update() of every enabled, active component, in creation order
+//   5. routines  - routines waiting for the next frame, for game time or a condition
+//   6. motion    - panel animations and list-view motion (Motion steps)
+//   7. draw      - the renderer, when there is one (none when headless)
+//   8. end       - routines waiting for the end of the frame
+//   9. destroy   - objects destroyed during the frame are removed
+//
+// Components, routines and objects added during a step take part from the next step
+// that reaches them (a component created in an update starts next frame).
+class Scene {
+public:
+    explicit Scene(std::unique_ptr<Clock> clock = std::make_unique<ManualClock>());
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    void Tick(float frameSeconds);
+
+    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    size_t topLevelCount() const { return root_->childCount(); }
+    SceneObject* topLevel(size_t i) const { return root_->child(i); }
+    SceneObject* Find(std::string_view name) const;
+
+    void Pause();
+    void Resume();
+    bool paused() const { return paused_; }
+
+    FrameTime& time() { return time_; }
+    const FrameTime& time() const { return time_; }
+    Clock& clock() { return *clock_; }
+    Random& random() { return random_; }
+    RoutineScheduler& routines() { return routines_; }
+
+    void AddStep(FramePhase phase, FrameStep* step);
+    void RemoveStep(FrameStep* step);
+    void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
+    Renderer* renderer() const { return renderer_; }
+
+    // The first live component of a type, in creation order.
+    template <class T>
+    T* FindComponent(bool includeInactive = false) const {
+        for (Component* c : components_) {
+            if (c->destroyed_ || c->object_->destroyPending()) continue;
+            if (!includeInactive && !c->object_->activeInHierarchy()) continue;
+            if (auto* t = dynamic_cast<T*>(c)) return t;
+        }
+        return nullptr;
+    }
+    size_t componentCount() const { return components_.size(); }
+
+private:
+    friend class SceneObject;
+    void AdvanceTime(float frameSeconds);
+    void RunSteps(std::vector<FrameStep*>& steps);
+    void StartPending();
+    void UpdateComponents();
+    void Draw();
+    void DestroyPending();
+    void Register(Component& component);
+    void QueueDestroy(SceneObject& object);
+    void Retire(SceneObject& object);
+
+    std::unique_ptr<Clock> clock_;
+    FrameTime time_;
+    Random random_;
+    RoutineScheduler routines_;
+    std::unique_ptr<SceneObject> root_;
+    std::vector<Component*> components_;  // creation order
+    std::vector<Component*> pendingStart_;
+    std::vector<SceneObject*> destroyQueue_;
+    std::vector<FrameStep*> inputSteps_;
+    std::vector<FrameStep*> motionSteps_;
+    Renderer* renderer_ = nullptr;
+    double startRealTime_ = 0;
+    bool paused_ = false;
+};
+
+}  // namespace tw
