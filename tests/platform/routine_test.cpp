@@ -14,7 +14,9 @@ constexpr float kDt = 1.0f / 60.0f;
 // A host that records, per frame, the steps its routines reached.
 struct Host : Component {
     std::vector<std::string>* trace = nullptr;
-    void Note(const std::string& s) { trace->push_back(s + "@" + std::to_string(scene().time().frameCount)); }
+    void Note(const std::string& s) {
+        trace->push_back(s + "@" + std::to_string(scene().time().frameCount));
+    }
 };
 
 struct RoutineTest : ::testing::Test {

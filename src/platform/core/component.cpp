@@ -9,15 +9,21 @@ Component::~Component() {
     if (!routines_.empty() && object_ != nullptr) StopAllRoutines();
 }
 
-Scene& Component::scene() const { return object_->scene(); }
+Scene& Component::scene() const {
+    return object_->scene();
+}
 
 RoutineRef Component::StartRoutine(Routine routine) {
     return scene().routines().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(const RoutineRef& routine) { scene().routines().Stop(routine.record()); }
+void Component::StopRoutine(const RoutineRef& routine) {
+    scene().routines().Stop(routine.record());
+}
 
-void Component::StopAllRoutines() { scene().routines().StopAll(*this); }
+void Component::StopAllRoutines() {
+    scene().routines().StopAll(*this);
+}
 
 void Component::OnMessage(std::string name, std::function<void()> handler) {
     messages_.emplace_back(std::move(name), std::move(handler));

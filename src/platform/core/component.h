@@ -31,7 +31,7 @@ class SceneObject;
 // Timed routines run on a component (their host). They stop when the host's object is
 // destroyed or becomes inactive; starting one on an inactive object does nothing.
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -53,7 +53,7 @@ public:
     // Answers the named message when it is broadcast to this object or an ancestor.
     void OnMessage(std::string name, std::function<void()> handler);
 
-protected:
+  protected:
     virtual void Created() {}
     virtual void Started() {}
     virtual void Update() {}
@@ -61,7 +61,7 @@ protected:
     virtual void Resumed() {}
     virtual void Destroyed() {}
 
-private:
+  private:
     friend class Scene;
     friend class SceneObject;
     friend class RoutineScheduler;

@@ -11,7 +11,7 @@ enum class FramePhase {
 // A service stepped once a frame in its phase. Steps run in the order they were added.
 // A component that is also a step is removed from the frame when it is destroyed.
 class FrameStep {
-public:
+  public:
     virtual ~FrameStep() = default;
     virtual void Step() = 0;
 };

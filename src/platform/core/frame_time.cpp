@@ -13,6 +13,8 @@ int64_t NowNs() {
 
 SteadyClock::SteadyClock() : startNs_(NowNs()) {}
 
-double SteadyClock::Now() const { return static_cast<double>(NowNs() - startNs_) * 1e-9; }
+double SteadyClock::Now() const {
+    return static_cast<double>(NowNs() - startNs_) * 1e-9;
+}
 
 }  // namespace tw

@@ -18,7 +18,7 @@ struct LogLine {
 // the game writes to). Lines go to standard error unless muted, and to every
 // attached sink. Never pass secrets to it.
 class Log {
-public:
+  public:
     static void Info(std::string_view text);
     static void Warning(std::string_view text);
     static void Error(std::string_view text);
@@ -30,7 +30,7 @@ public:
 
 // Collects log lines in memory while it lives; for tests. Sinks nest.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -41,7 +41,7 @@ public:
     bool Contains(LogLevel level, std::string_view fragment) const;
     void Clear() { lines_.clear(); }
 
-private:
+  private:
     friend class Log;
     std::vector<LogLine> lines_;
 };

@@ -8,7 +8,7 @@ namespace tw {
 // seeded through splitmix64) so that a seed gives the same sequence on every machine
 // and standard library; tests seed it for exact runs.
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 0x7a4e3f1c9b2d5e60ull) { Seed(seed); }
 
     void Seed(uint64_t seed);
@@ -20,7 +20,7 @@ public:
     // Float in [0, 1).
     float Value();
 
-private:
+  private:
     uint64_t s_[4] = {};
 };
 

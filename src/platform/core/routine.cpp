@@ -21,7 +21,9 @@ Routine::~Routine() {
     if (handle_) handle_.destroy();
 }
 
-bool RoutineRef::done() const { return !record_ || record_->finished; }
+bool RoutineRef::done() const {
+    return !record_ || record_->finished;
+}
 
 void Routine::promise_type::FinalAwaiter::await_suspend(Handle h) noexcept {
     RoutineRecord* record = h.promise().record;

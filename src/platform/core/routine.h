@@ -39,7 +39,7 @@ struct WaitWhile {
 // it (Component::StartRoutine) or another routine awaits it; it then runs at once up to
 // its first wait. A routine that is never started is discarded with its value.
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -49,7 +49,7 @@ public:
     Routine& operator=(const Routine&) = delete;
     ~Routine();
 
-private:
+  private:
     friend class Component;
     friend class RoutineScheduler;
     explicit Routine(Handle h) : handle_(h) {}
@@ -61,14 +61,14 @@ private:
 // A started routine, for waiting on it or stopping it. Cheap to copy; stays valid after
 // the routine ends.
 class RoutineRef {
-public:
+  public:
     RoutineRef() = default;
     explicit RoutineRef(std::shared_ptr<RoutineRecord> r) : record_(std::move(r)) {}
     // True once the routine has returned or was stopped (or never started).
     bool done() const;
     const std::shared_ptr<RoutineRecord>& record() const { return record_; }
 
-private:
+  private:
     std::shared_ptr<RoutineRecord> record_;
 };
 

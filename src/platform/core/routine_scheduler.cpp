@@ -50,11 +50,16 @@ void RoutineScheduler::Enqueue(RoutineRecord& record) {
 bool RoutineScheduler::Ready(const RoutineRecord& r) const {
     if (time_.frameCount <= r.waitFrame) return false;
     switch (r.wait) {
-        case WaitKind::NextFrame: return true;
-        case WaitKind::Seconds: return time_.time >= r.deadline;
-        case WaitKind::Until: return (*r.condition)();
-        case WaitKind::While: return !(*r.condition)();
-        default: return false;
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::Seconds:
+            return time_.time >= r.deadline;
+        case WaitKind::Until:
+            return (*r.condition)();
+        case WaitKind::While:
+            return !(*r.condition)();
+        default:
+            return false;
     }
 }
 
@@ -86,7 +91,8 @@ void RoutineScheduler::Finish(RoutineRecord& record) {
     std::coroutine_handle<> handle = std::exchange(record.handle, {});
     std::shared_ptr<RoutineRecord> keep;
     auto& own = record.host->routines_;
-    auto it = std::find_if(own.begin(), own.end(), [&](const auto& p) { return p.get() == &record; });
+    auto it =
+        std::find_if(own.begin(), own.end(), [&](const auto& p) { return p.get() == &record; });
     if (it != own.end()) {
         keep = std::move(*it);
         own.erase(it);

@@ -12,7 +12,7 @@ namespace tw {
 // holds its record; the scheduler's lists hold the routines that wait for a frame, for
 // game time, for a condition or for the end of the frame.
 class RoutineScheduler {
-public:
+  public:
     explicit RoutineScheduler(const FrameTime& time) : time_(time) {}
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -30,7 +30,7 @@ public:
 
     size_t waitingCount() const { return frameWaits_.size() + endOfFrameWaits_.size(); }
 
-private:
+  private:
     friend struct Routine::promise_type;
     void Resume(const std::shared_ptr<RoutineRecord>& record);
     void Enqueue(RoutineRecord& record);

@@ -85,7 +85,8 @@ void Scene::Draw() {
 
 SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
     SceneObject* target = parent != nullptr ? parent : root_.get();
-    target->children_.push_back(std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name))));
+    target->children_.push_back(
+        std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name))));
     SceneObject& object = *target->children_.back();
     object.parent_ = target;
     return object;
@@ -136,7 +137,9 @@ void Scene::Register(Component& component) {
     pendingStart_.push_back(&component);
 }
 
-void Scene::QueueDestroy(SceneObject& object) { destroyQueue_.push_back(&object); }
+void Scene::QueueDestroy(SceneObject& object) {
+    destroyQueue_.push_back(&object);
+}
 
 void Scene::Retire(SceneObject& object) {
     for (const auto& c : object.components_) {

@@ -30,7 +30,7 @@ namespace tw {
 // Components, routines and objects added during a step take part from the next step
 // that reaches them (a component created in an update starts next frame).
 class Scene {
-public:
+  public:
     explicit Scene(std::unique_ptr<Clock> clock = std::make_unique<ManualClock>());
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -70,7 +70,7 @@ public:
     }
     size_t componentCount() const { return components_.size(); }
 
-private:
+  private:
     friend class SceneObject;
     void AdvanceTime(float frameSeconds);
     void RunSteps(std::vector<FrameStep*>& steps);

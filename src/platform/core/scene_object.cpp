@@ -77,7 +77,9 @@ void SceneObject::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + to, std::move(self));
 }
 
-void SceneObject::BringToFront() { SetSiblingIndex(static_cast<int>(parent_->children_.size())); }
+void SceneObject::BringToFront() {
+    SetSiblingIndex(static_cast<int>(parent_->children_.size()));
+}
 
 bool SceneObject::activeInHierarchy() const {
     for (const SceneObject* o = this; o != nullptr; o = o->parent_) {

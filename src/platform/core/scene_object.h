@@ -21,7 +21,7 @@ class Scene;
 // Objects are made by the scene (Scene::CreateObject) and owned by their parent; the
 // scene owns the top level. Destroy() takes effect at the end of the frame.
 class SceneObject {
-public:
+  public:
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
     ~SceneObject();
@@ -95,7 +95,7 @@ public:
     // are gathered first, so changes they make to the tree apply to later broadcasts.
     void Broadcast(std::string_view message);
 
-private:
+  private:
     friend class Scene;
     SceneObject(Scene& scene, std::string objectName);
     void Attach(std::unique_ptr<Component> component);

@@ -37,7 +37,9 @@ struct Color {
     float a = 1;
 
     friend bool operator==(Color, Color) = default;
-    friend Color operator*(Color p, Color q) { return {p.r * q.r, p.g * q.g, p.b * q.b, p.a * q.a}; }
+    friend Color operator*(Color p, Color q) {
+        return {p.r * q.r, p.g * q.g, p.b * q.b, p.a * q.a};
+    }
     static Color Rgb255(int r, int g, int b, float a = 1) {
         return {r / 255.0f, g / 255.0f, b / 255.0f, a};
     }

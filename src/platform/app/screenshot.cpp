@@ -1,0 +1,36 @@
+#include "platform/app/screenshot.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
+#include "platform/render/sdl_renderer.h"
+
+namespace tw {
+
+bool WriteScreenshot(Scene& scene, const std::string& path) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+        0, SdlRenderer::kCanvasWidth, SdlRenderer::kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) {
+        Log::Error(std::string("screenshot: no surface: ") + SDL_GetError());
+        return false;
+    }
+    bool ok = false;
+    if (SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface)) {
+        {
+            SdlRenderer renderer(software);
+            renderer.Render(scene);
+        }
+        SDL_DestroyRenderer(software);
+        ok = IMG_SavePNG(surface, path.c_str()) == 0;
+        if (!ok) Log::Error("screenshot: cannot write " + path + ": " + IMG_GetError());
+    } else {
+        Log::Error(std::string("screenshot: no software renderer: ") + SDL_GetError());
+    }
+    SDL_FreeSurface(surface);
+    if (ok) Log::Info("screenshot written to " + path);
+    return ok;
+}
+
+}  // namespace tw

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <functional>
+#include <string>
+
+#include "platform/render/sprite.h"
+
+namespace tw {
+
+// Makes the program's sprites with Cairo at start-up. When pixels are off (a headless
+// run that draws nothing) the sprites are sized handles and nothing is drawn.
+class ArtBook {
+  public:
+    explicit ArtBook(bool withPixels) : withPixels_(withPixels) {}
+
+    bool withPixels() const { return withPixels_; }
+
+    // Draws into a transparent width x height surface, y growing downward as in Cairo.
+    SpriteRef Make(std::string name, int width, int height,
+                   const std::function<void(cairo_t*)>& draw) const;
+
+  private:
+    bool withPixels_;
+};
+
+// Small drawing helpers shared by the art of every subsystem.
+namespace art {
+void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);
+void SetColor(cairo_t* cr, double r, double g, double b, double a = 1.0);
+}  // namespace art
+
+}  // namespace tw

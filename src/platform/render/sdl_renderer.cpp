@@ -1,0 +1,177 @@
+#include "platform/render/sdl_renderer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cmath>
+
+#include "platform/core/scene.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/text.h"
+
+namespace tw {
+namespace {
+constexpr int64_t kEvictAfterFrames = 600;
+
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RenderSetLogicalSize(renderer_, kCanvasWidth, kCanvasHeight);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (white_ != nullptr) {
+        uint32_t px = 0xffffffffu;
+        SDL_UpdateTexture(white_, nullptr, &px, 4);
+        SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+    }
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [id, entry] : sprites_) SDL_DestroyTexture(entry.texture);
+    for (auto& [text, entry] : texts_) {
+        if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+    }
+    if (white_ != nullptr) SDL_DestroyTexture(white_);
+}
+
+void SdlRenderer::Render(Scene& scene) {
+    ++frame_;
+    list_.Collect(scene);
+    uint64_t signature = list_.Signature();
+    if (!redraw_ && signature == lastSignature_) return;
+    lastSignature_ = signature;
+    redraw_ = false;
+    SDL_SetRenderDrawColor(renderer_, 8, 20, 14, 255);  // the letterbox around the canvas
+    SDL_RenderClear(renderer_);
+    for (const tw::DrawItem& item : list_.items()) DrawItem(item);
+    SDL_RenderPresent(renderer_);
+    ++framesDrawn_;
+    if (frame_ % kEvictAfterFrames == 0) Sweep();
+}
+
+void SdlRenderer::DrawItem(const tw::DrawItem& item) {
+    float left = -item.pivot.x * item.size.x;
+    float top = (1 - item.pivot.y) * item.size.y;
+    switch (item.kind) {
+        case DrawItem::Kind::Rect:
+            if (white_ != nullptr) DrawTexture(white_, item, item.size.x, item.size.y, left, top);
+            break;
+        case DrawItem::Kind::Sprite:
+            if (SDL_Texture* t = SpriteTexture(*item.sprite)) {
+                DrawTexture(t, item, item.size.x, item.size.y, left, top);
+            }
+            break;
+        case DrawItem::Kind::Text: {
+            TextTexture* t = TextFor(*item.text);
+            if (t == nullptr) break;
+            float w = static_cast<float>(t->width);
+            float h = static_cast<float>(t->height);
+            float x = left;
+            if (item.text->hAlign == HAlign::Center) x = left + (item.size.x - w) / 2;
+            if (item.text->hAlign == HAlign::Right) x = left + item.size.x - w;
+            float y = top;
+            if (item.text->vAlign == VAlign::Middle) y = top - (item.size.y - h) / 2;
+            if (item.text->vAlign == VAlign::Bottom) y = top - item.size.y + h;
+            DrawTexture(t->texture, item, w, h, x, y);
+            break;
+        }
+    }
+}
+
+// Draws a texture over the local box whose top-left corner is (left, top) in the
+// element's space (y upward), placed, scaled and turned by the element's world matrix.
+void SdlRenderer::DrawTexture(SDL_Texture* texture, const tw::DrawItem& item, float width,
+                              float height, float left, float top) {
+    const Affine& m = item.world;
+    float sx = m.ScaleX();
+    float sy = m.ScaleY();
+    float w = width * sx;
+    float h = height * sy;
+    if (w < 0.01f || h < 0.01f || item.color.a <= 0) return;
+    Vec2 centre = m.Apply({left + width / 2, top - height / 2});
+    SDL_FRect dest{centre.x - w / 2, kCanvasHeight - centre.y - h / 2, w, h};
+    double angle = -m.RotationDegrees();
+    SDL_RendererFlip flip = m.Determinant() < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g),
+                           Channel(item.color.b));
+    SDL_SetTextureAlphaMod(texture, Channel(item.color.a));
+    if (angle == 0 && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer_, texture, nullptr, &dest);
+    } else {
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &dest, angle, nullptr, flip);
+    }
+}
+
+SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite) {
+    if (!sprite.hasPixels()) return nullptr;
+    auto it = sprites_.find(sprite.id());
+    if (it != sprites_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture;
+    }
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                       SDL_TEXTUREACCESS_STATIC, sprite.width(), sprite.height());
+    if (t == nullptr) return nullptr;
+    SDL_UpdateTexture(t, nullptr, sprite.pixels().data(), sprite.width() * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    sprites_[sprite.id()] = {t, frame_};
+    return t;
+}
+
+SdlRenderer::TextTexture* SdlRenderer::TextFor(const Text& text) {
+    int wrapWidth = text.wrap ? std::max(1, static_cast<int>(text.object().size.x)) : 0;
+    std::string key = text.text;
+    key += '\0';
+    key += std::to_string(text.fontSize) + (text.bold ? "b" : "r") + std::to_string(wrapWidth) +
+           std::to_string(static_cast<int>(text.hAlign));
+    TextTexture& entry = texts_[&text];
+    entry.lastUsed = frame_;
+    if (entry.texture != nullptr && entry.key == key) return &entry;
+    if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+    entry = TextTexture{key, nullptr, 0, 0, frame_};
+    TTF_Font* font = fonts_.Get(text.fontSize, text.bold);
+    if (font == nullptr) return nullptr;
+    // Drawn white once; the colour is applied when it is drawn, so colour changes are free.
+    SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* surface = nullptr;
+    if (wrapWidth > 0) {
+        int align = text.hAlign == HAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                    : text.hAlign == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                   : TTF_WRAPPED_ALIGN_CENTER;
+        TTF_SetFontWrappedAlign(font, align);
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, text.text.c_str(), white,
+                                                 static_cast<Uint32>(wrapWidth));
+    } else {
+        surface = TTF_RenderUTF8_Blended(font, text.text.c_str(), white);
+    }
+    if (surface == nullptr) return nullptr;
+    entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    entry.width = surface->w;
+    entry.height = surface->h;
+    SDL_FreeSurface(surface);
+    if (entry.texture == nullptr) return nullptr;
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    return &entry;
+}
+
+void SdlRenderer::Sweep() {
+    // Textures of sprites and texts not drawn for a while are let go (a text whose
+    // element was destroyed, a replaced picture).
+    std::erase_if(sprites_, [&](auto& kv) {
+        if (frame_ - kv.second.lastUsed < kEvictAfterFrames) return false;
+        SDL_DestroyTexture(kv.second.texture);
+        return true;
+    });
+    std::erase_if(texts_, [&](auto& kv) {
+        if (frame_ - kv.second.lastUsed < kEvictAfterFrames) return false;
+        if (kv.second.texture != nullptr) SDL_DestroyTexture(kv.second.texture);
+        return true;
+    });
+}
+
+}  // namespace tw

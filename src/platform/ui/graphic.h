@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/vec.h"
+
+namespace tw {
+
+class DrawList;
+
+// The base of elements that draw: they fill their object's rectangle. A disabled
+// graphic draws nothing.
+class Graphic : public Component {
+  public:
+    Color color;                // tint, with alpha
+    bool raycastTarget = true;  // whether it takes pointer input
+
+    // Adds this element's drawing to the list; world is its object's placement.
+    virtual void Emit(DrawList& list, const Affine& world, float alpha) const = 0;
+};
+
+}  // namespace tw

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/render/sprite.h"
+#include "platform/ui/graphic.h"
+
+namespace tw {
+
+// A sprite stretched over the object's rectangle, or a plain colour when it has none.
+class Image : public Graphic {
+  public:
+    SpriteRef sprite;
+
+    void Emit(DrawList& list, const Affine& world, float alpha) const override;
+    // Sizes the object's rectangle to the sprite's own size.
+    void SetNativeSize();
+};
+
+}  // namespace tw

@@ -1,0 +1,78 @@
+#include "scene/program.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "platform/app/config.h"
+#include "platform/app/headless.h"
+#include "platform/app/options.h"
+#include "platform/app/paths.h"
+#include "platform/app/screenshot.h"
+#include "platform/app/sdl_context.h"
+#include "platform/app/window.h"
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
+#include "scene/scene_builder.h"
+
+namespace tw {
+
+int RunProgram(const std::vector<std::string>& args) {
+    OptionsResult parsed = ParseOptions(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "tarnwick: %s\n%s", parsed.error.c_str(), Usage().c_str());
+        return 2;
+    }
+    const ProgramOptions& o = parsed.options;
+    if (o.help) {
+        std::fputs(Usage().c_str(), stdout);
+        return 0;
+    }
+
+    Paths paths = Paths::Resolve(o.dataDir);
+    Config config;
+    config.LoadFile(paths.configDir / Config::kFileName);
+    config.LoadEnvironment();
+    for (const std::string& a : o.assignments) {
+        std::string error;
+        if (!config.Assign(a, error)) {
+            std::fprintf(stderr, "tarnwick: --set: %s\n%s", error.c_str(), Usage().c_str());
+            return 2;
+        }
+    }
+    if (!paths.Create()) return 1;
+
+    SdlContext sdl(!o.headless);
+    if (!sdl.ok()) {
+        Log::Error(sdl.error() + (o.headless ? "" : " (no display? try --headless)"));
+        return 1;
+    }
+
+    // Headless runs keep an exact clock; the window keeps real time.
+    auto manual = std::make_unique<ManualClock>();
+    ManualClock* manualClock = manual.get();
+    std::unique_ptr<Clock> clock = o.headless
+                                       ? std::unique_ptr<Clock>(std::move(manual))
+                                       : std::unique_ptr<Clock>(std::make_unique<SteadyClock>());
+    Scene scene(std::move(clock));
+    uint64_t seed =
+        o.seed ? *o.seed
+               : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    scene.random().Seed(seed);
+
+    // Pixels are only drawn when something will show them.
+    ArtBook art(!o.headless || !o.screenshot.empty());
+    SceneBuilder builder(scene, art);
+    builder.Build();
+
+    if (o.headless) {
+        RunHeadless(scene, *manualClock, o.frames, o.dt.value_or(1.0f / 60.0f));
+    } else {
+        Window window;
+        if (!window.Open("Tarnwick")) return 1;
+        window.Run(scene, o.frames, o.dt);
+    }
+    if (!o.screenshot.empty() && !WriteScreenshot(scene, o.screenshot)) return 1;
+    return 0;
+}
+
+}  // namespace tw
