@@ -125,10 +125,13 @@ struct Reader {
         if (!NewId(objectId, "class")) return false;
         if (!in.LengthPrefixed(object.className, nrbf::kMaxNameBytes) || !in.I32(count))
             return false;
-        // Each member takes at least two bytes (an empty name and its binary type).
-        if (count < 0 || static_cast<std::size_t>(count) > nrbf::kMaxMembers ||
-            static_cast<std::size_t>(count) * 2 > in.left()) {
+        if (count < 0 || static_cast<std::size_t>(count) > nrbf::kMaxMembers) {
             return in.Fail("member count " + std::to_string(count) + " impossible");
+        }
+        // Each member takes at least two bytes (an empty name and its binary type); checked
+        // before anything is allocated for them.
+        if (static_cast<std::size_t>(count) * 2 > in.left()) {
+            return in.Fail("stream cut short for " + std::to_string(count) + " members");
         }
         object.members.resize(static_cast<std::size_t>(count));
         for (NrbfMember& m : object.members) {

@@ -18,7 +18,9 @@ constexpr std::size_t kMaxFileBytes = 4u << 20;
 // One stored entry, or nothing when it is not exactly one typed value that fits.
 std::optional<std::variant<int32_t, float, std::string>> ReadEntry(const Json& entry) {
     if (!entry.is_object() || entry.size() != 1) return std::nullopt;
-    const auto& [type, value] = *entry.items().begin();
+    const auto it = entry.begin();
+    const std::string& type = it.key();
+    const Json& value = it.value();
     std::string why;
     if (type == "int") {
         int32_t v = 0;

@@ -39,6 +39,8 @@ class TimeSpan {
     constexpr double TotalSeconds() const { return static_cast<double>(ticks_) / kTicksPerSecond; }
 
     constexpr TimeSpan operator-() const { return TimeSpan(-ticks_); }
+    constexpr TimeSpan operator+(TimeSpan o) const { return TimeSpan(ticks_ + o.ticks_); }
+    constexpr TimeSpan operator-(TimeSpan o) const { return TimeSpan(ticks_ - o.ticks_); }
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
   private:
