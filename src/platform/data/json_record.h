@@ -36,6 +36,8 @@ struct JsonField {
     const char* key;
     T Record::*member;
 };
+template <class Record, class T>
+JsonField(const char*, T Record::*) -> JsonField<Record, T>;
 
 template <class R>
 concept JsonRecord = requires {
