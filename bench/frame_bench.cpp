@@ -32,8 +32,8 @@ void BM_FrameWith1000ObjectsComponentsAndRoutines(benchmark::State& state) {
     }
     scene.Tick(1.0f / 60);  // start everything
     for (auto _ : state) scene.Tick(1.0f / 60);
-    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                    benchmark::Counter::kIsRate);
+    state.counters["frames/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FrameWith1000ObjectsComponentsAndRoutines)->Unit(benchmark::kMicrosecond);
 

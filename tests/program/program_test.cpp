@@ -4,8 +4,8 @@
 #include <sys/wait.h>
 
 #include <array>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -26,7 +26,8 @@ RunResult RunTarnwick(const std::string& args) {
     if (pipe == nullptr) return r;
     std::array<char, 4096> buffer{};
     size_t n;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) r.output.append(buffer.data(), n);
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        r.output.append(buffer.data(), n);
     int status = ::pclose(pipe);
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return r;
@@ -51,8 +52,8 @@ TEST_F(ProgramTest, HeadlessRunOf120FramesExitsCleanly) {
 
 TEST_F(ProgramTest, ScreenshotIsAPngOfTheWindowSize) {
     fs::path shot = dir / "table.png";
-    RunResult r = RunTarnwick("--headless --frames 60 --data-dir " + dir.string() + " --screenshot " +
-                        shot.string());
+    RunResult r = RunTarnwick("--headless --frames 60 --data-dir " + dir.string() +
+                              " --screenshot " + shot.string());
     ASSERT_EQ(r.exitCode, 0) << r.output;
     SDL_Surface* image = IMG_Load(shot.c_str());
     ASSERT_NE(image, nullptr) << IMG_GetError();
@@ -79,7 +80,9 @@ namespace {
 // The window needs a display: these run under a virtual X server when one is installed.
 // Leak checking is off for them, since the X and GL client libraries keep allocations of
 // their own past exit (the headless runs check our code for leaks).
-bool HaveVirtualDisplay() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+bool HaveVirtualDisplay() {
+    return std::system("command -v xvfb-run >/dev/null 2>&1") == 0;
+}
 
 std::string InWindow(const std::string& script) {
     return "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a sh -c '" + script + "'";

@@ -53,7 +53,8 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
         EXPECT_NE(r.error.find(c.mentions), std::string::npos) << c.args[0] << " -> " << r.error;
     }
     // A --set value may be a secret; it is not repeated in the message.
-    EXPECT_EQ(ParseOptions({"--set", "secret-value"}).error.find("secret-value"), std::string::npos);
+    EXPECT_EQ(ParseOptions({"--set", "secret-value"}).error.find("secret-value"),
+              std::string::npos);
 }
 
 TEST(Config, FileThenEnvironmentThenCommandLine) {

@@ -198,9 +198,23 @@ struct TransformCase {
 TEST(SceneTransform, WorldPlacementThroughAParentChain) {
     const TransformCase cases[] = {
         {"offset", {100, 200, 0}, 0, {1, 1, 1}, {10, -5, 1}, {1, 1, 1}, {110, 195, 1}, {1, 1, 1}},
-        {"scaled parent", {100, 100, 0}, 0, {2, 3, 1}, {10, 10, 0}, {0.5f, 1, 1}, {120, 130, 0}, {1, 3, 1}},
+        {"scaled parent",
+         {100, 100, 0},
+         0,
+         {2, 3, 1},
+         {10, 10, 0},
+         {0.5f, 1, 1},
+         {120, 130, 0},
+         {1, 3, 1}},
         {"turned parent", {0, 0, 0}, 90, {1, 1, 1}, {10, 0, 0}, {1, 1, 1}, {0, 10, 0}, {1, 1, 1}},
-        {"mirrored parent", {50, 0, 0}, 0, {-1, 1, 1}, {10, 0, 0}, {1, 1, 1}, {40, 0, 0}, {-1, 1, 1}},
+        {"mirrored parent",
+         {50, 0, 0},
+         0,
+         {-1, 1, 1},
+         {10, 0, 0},
+         {1, 1, 1},
+         {40, 0, 0},
+         {-1, 1, 1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

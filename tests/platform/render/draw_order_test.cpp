@@ -27,7 +27,8 @@ Image& Tile(Scene& scene, SceneObject* parent, int id) {
 
 std::vector<int> Order(const DrawList& list) {
     std::vector<int> ids;
-    for (const DrawItem& item : list.items()) ids.push_back(static_cast<int>(item.color.r * 100 + 0.5f));
+    for (const DrawItem& item : list.items())
+        ids.push_back(static_cast<int>(item.color.r * 100 + 0.5f));
     return ids;
 }
 
@@ -85,7 +86,8 @@ TEST(DrawOrder, DisabledElementsDrawNothingAndGroupAlphaMultiplies) {
 TEST(DrawOrder, TheRendererSkipsFramesWhoseDrawingDidNotChange) {
     ASSERT_EQ(TTF_Init(), 0);
     {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface);
         ASSERT_NE(software, nullptr);
         {
