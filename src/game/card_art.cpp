@@ -1,8 +1,15 @@
 #include "game/card_art.h"
 
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <string>
+
+#include "platform/render/fonts.h"
 
 namespace tw {
 namespace {
@@ -127,15 +134,51 @@ std::string RankLabel(int rank) {
     }
 }
 
-// Draws text with its ink box centred horizontally on cx and its top at y.
-void DrawTextTopCentred(cairo_t* cr, const std::string& text, const char* face, double size,
-                        double cx, double top) {
-    cairo_select_font_face(cr, face, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, size);
-    cairo_text_extents_t ext;
-    cairo_text_extents(cr, text.c_str(), &ext);
-    cairo_move_to(cr, cx - ext.width / 2 - ext.x_bearing, top - ext.y_bearing);
-    cairo_show_text(cr, text.c_str());
+// Draws a label in bold DejaVu with the top centre of its ink at (cx, top), squeezed
+// horizontally by squeeze. The glyphs come from the platform's fonts (not Cairo's own text,
+// which would go through fontconfig and its process-wide caches); their coverage is used
+// as a mask, so the edges stay anti-aliased.
+void DrawLabel(cairo_t* cr, Fonts& fonts, const std::string& text, int size, Rgb color, double cx,
+               double top, double squeeze = 1.0) {
+    TTF_Font* font = fonts.Get(size, true);
+    if (font == nullptr) return;  // logged by the fonts
+    SDL_Surface* rendered =
+        TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (rendered == nullptr) return;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rendered);
+    if (argb == nullptr) return;
+
+    const int w = argb->w;
+    const int h = argb->h;
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    unsigned char* dst = cairo_image_surface_get_data(mask);
+    const int dstStride = cairo_image_surface_get_stride(mask);
+    int inkLeft = w, inkRight = -1, inkTop = h;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(
+            static_cast<const unsigned char*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch);
+        for (int x = 0; x < w; ++x) {
+            const unsigned char a = static_cast<unsigned char>(row[x] >> 24);
+            dst[static_cast<size_t>(y) * dstStride + x] = a;
+            if (a != 0) {
+                inkLeft = std::min(inkLeft, x);
+                inkRight = std::max(inkRight, x);
+                inkTop = std::min(inkTop, y);
+            }
+        }
+    }
+    SDL_FreeSurface(argb);
+    cairo_surface_mark_dirty(mask);
+    if (inkRight >= 0) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, top);
+        cairo_scale(cr, squeeze, 1.0);
+        SetRgb(cr, color);
+        cairo_mask_surface(cr, mask, -(inkLeft + inkRight + 1) / 2.0, -inkTop);
+        cairo_restore(cr);
+    }
+    cairo_surface_destroy(mask);
 }
 
 void CardOutline(cairo_t* cr, double w, double h) {
@@ -184,15 +227,13 @@ void DrawCrown(cairo_t* cr, int rank, double cx, double cy, double w, Rgb gold) 
     }
 }
 
-void DrawFace(cairo_t* cr, int suit, int rank, bool assist, double w, double h) {
+void DrawFace(cairo_t* cr, Fonts& fonts, int suit, int rank, bool assist, double w, double h) {
     DrawBlank(cr, w, h);
     const Rgb ink = SuitColor(suit, assist);
 
     // Corner index: a large rank and its suit, read first when the cards overlap.
     const std::string label = RankLabel(rank);
-    SetRgb(cr, ink);
-    const char* face = rank == 10 ? "DejaVu Sans Condensed" : "DejaVu Sans";
-    DrawTextTopCentred(cr, label, face, 36, 27, 9);
+    DrawLabel(cr, fonts, label, 36, ink, 27, 9, rank == 10 ? 0.84 : 1.0);
     DrawSuit(cr, suit, w - 22, 24, 26, ink);
 
     const double cx = w / 2;
@@ -258,16 +299,18 @@ void DrawBack(cairo_t* cr, double w, double h) {
 
 CardArt CardArt::Make(const ArtBook& book) {
     CardArt a;
+    Fonts fonts;
     const int w = kWidth;
     const int h = kHeight;
     for (int suit = 1; suit <= 4; ++suit) {
         for (int rank = 1; rank <= 13; ++rank) {
             const int index = (suit - 1) * 13 + rank - 1;
             const std::string name = "card-" + std::to_string(suit) + "-" + std::to_string(rank);
-            a.faces[index] =
-                book.Make(name, w, h, [&](cairo_t* cr) { DrawFace(cr, suit, rank, false, w, h); });
-            a.colorFaces[index] = book.Make(
-                name + "-assist", w, h, [&](cairo_t* cr) { DrawFace(cr, suit, rank, true, w, h); });
+            a.faces[index] = book.Make(
+                name, w, h, [&](cairo_t* cr) { DrawFace(cr, fonts, suit, rank, false, w, h); });
+            a.colorFaces[index] = book.Make(name + "-assist", w, h, [&](cairo_t* cr) {
+                DrawFace(cr, fonts, suit, rank, true, w, h);
+            });
         }
     }
     a.back = book.Make("card-back", w, h, [&](cairo_t* cr) { DrawBack(cr, w, h); });

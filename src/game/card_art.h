@@ -8,7 +8,8 @@ namespace tw {
 
 // The card pictures, drawn once at start-up at the board's slot size (so the board draws
 // them unscaled). Faces are in spriteIndex order, (suit - 1) * 13 + rank - 1, with suit
-// 1 hearts, 2 spades, 3 diamonds, 4 clubs.
+// 1 hearts, 2 spades, 3 diamonds, 4 clubs. Drawing the faces needs the fonts started
+// (SdlContext); headless handles do not.
 struct CardArt {
     static constexpr int kWidth = 108;
     static constexpr int kHeight = 152;
