@@ -48,7 +48,8 @@ void Engine::FindLegalMoves() {
         if (p->canMove) cardsCanMoveList.push_back(p);
     }
 
-    // After the suit change the game is nearly over: no hint timer and no popups then.
+    // Only a move found before this game's suit change restarts the idle timer and lets a
+    // waiting popup out.
     if (can_draw || cardsCanMoveList.empty() || already_changed) return;
     GameControl::control->move_timer = 0;
     GameControl::control->move_timer_on = true;
