@@ -1,0 +1,320 @@
+#include "game/card_art.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <string>
+
+#include "platform/render/fonts.h"
+
+namespace tw {
+namespace {
+
+enum Suit { kHearts = 1, kSpades = 2, kDiamonds = 3, kClubs = 4 };
+
+struct Rgb {
+    double r, g, b;
+};
+
+constexpr Rgb kRed{0.78, 0.06, 0.12};
+constexpr Rgb kBlack{0.09, 0.09, 0.11};
+constexpr Rgb kBlue{0.05, 0.33, 0.80};
+constexpr Rgb kGreen{0.02, 0.50, 0.17};
+
+Rgb SuitColor(int suit, bool assist) {
+    switch (suit) {
+        case kHearts:
+            return kRed;
+        case kSpades:
+            return kBlack;
+        case kDiamonds:
+            return assist ? kBlue : kRed;
+        default:
+            return assist ? kGreen : kBlack;
+    }
+}
+
+void SetRgb(cairo_t* cr, Rgb c, double a = 1.0) {
+    art::SetColor(cr, c.r, c.g, c.b, a);
+}
+
+// Suit outlines in a unit box centred on the origin, y down; the caller scales them.
+void HeartPath(cairo_t* cr) {
+    cairo_move_to(cr, 0, 0.5);
+    cairo_curve_to(cr, -0.12, 0.36, -0.5, 0.14, -0.5, -0.14);
+    cairo_curve_to(cr, -0.5, -0.5, -0.06, -0.56, 0, -0.26);
+    cairo_curve_to(cr, 0.06, -0.56, 0.5, -0.5, 0.5, -0.14);
+    cairo_curve_to(cr, 0.5, 0.14, 0.12, 0.36, 0, 0.5);
+    cairo_close_path(cr);
+}
+
+void DiamondPath(cairo_t* cr) {
+    cairo_move_to(cr, 0, -0.5);
+    cairo_curve_to(cr, 0.12, -0.3, 0.26, -0.14, 0.4, 0);
+    cairo_curve_to(cr, 0.26, 0.14, 0.12, 0.3, 0, 0.5);
+    cairo_curve_to(cr, -0.12, 0.3, -0.26, 0.14, -0.4, 0);
+    cairo_curve_to(cr, -0.26, -0.14, -0.12, -0.3, 0, -0.5);
+    cairo_close_path(cr);
+}
+
+void StemPath(cairo_t* cr) {
+    cairo_move_to(cr, 0, 0.02);
+    cairo_curve_to(cr, 0.02, 0.26, 0.1, 0.42, 0.22, 0.5);
+    cairo_line_to(cr, -0.22, 0.5);
+    cairo_curve_to(cr, -0.1, 0.42, -0.02, 0.26, 0, 0.02);
+    cairo_close_path(cr);
+}
+
+void SpadePath(cairo_t* cr) {
+    cairo_move_to(cr, 0, -0.5);
+    cairo_curve_to(cr, 0.1, -0.34, 0.5, -0.12, 0.5, 0.12);
+    cairo_curve_to(cr, 0.5, 0.4, 0.12, 0.44, 0.02, 0.2);
+    cairo_line_to(cr, -0.02, 0.2);
+    cairo_curve_to(cr, -0.12, 0.44, -0.5, 0.4, -0.5, 0.12);
+    cairo_curve_to(cr, -0.5, -0.12, -0.1, -0.34, 0, -0.5);
+    cairo_close_path(cr);
+    StemPath(cr);
+}
+
+void ClubPath(cairo_t* cr) {
+    const double r = 0.235;
+    const double two_pi = 2 * std::numbers::pi;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, -0.25, r, 0, two_pi);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, -0.255, 0.08, r, 0, two_pi);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0.255, 0.08, r, 0, two_pi);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0.0, 0.14, 0, two_pi);
+    StemPath(cr);
+}
+
+// A filled suit of the given height centred on (cx, cy).
+void DrawSuit(cairo_t* cr, int suit, double cx, double cy, double size, Rgb color) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, size, size);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    switch (suit) {
+        case kHearts:
+            HeartPath(cr);
+            break;
+        case kSpades:
+            SpadePath(cr);
+            break;
+        case kDiamonds:
+            DiamondPath(cr);
+            break;
+        default:
+            ClubPath(cr);
+            break;
+    }
+    cairo_restore(cr);
+    SetRgb(cr, color);
+    cairo_fill(cr);
+}
+
+std::string RankLabel(int rank) {
+    switch (rank) {
+        case 1:
+            return "A";
+        case 11:
+            return "J";
+        case 12:
+            return "Q";
+        case 13:
+            return "K";
+        default:
+            return std::to_string(rank);
+    }
+}
+
+// Draws a label in bold DejaVu with the top centre of its ink at (cx, top), squeezed
+// horizontally by squeeze. The glyphs come from the platform's fonts (not Cairo's own text,
+// which would go through fontconfig and its process-wide caches); their coverage is used
+// as a mask, so the edges stay anti-aliased.
+void DrawLabel(cairo_t* cr, Fonts& fonts, const std::string& text, int size, Rgb color, double cx,
+               double top, double squeeze = 1.0) {
+    TTF_Font* font = fonts.Get(size, true);
+    if (font == nullptr) return;  // logged by the fonts
+    SDL_Surface* rendered =
+        TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (rendered == nullptr) return;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rendered);
+    if (argb == nullptr) return;
+
+    const int w = argb->w;
+    const int h = argb->h;
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    unsigned char* dst = cairo_image_surface_get_data(mask);
+    const int dstStride = cairo_image_surface_get_stride(mask);
+    int inkLeft = w, inkRight = -1, inkTop = h;
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(
+            static_cast<const unsigned char*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch);
+        for (int x = 0; x < w; ++x) {
+            const unsigned char a = static_cast<unsigned char>(row[x] >> 24);
+            dst[static_cast<size_t>(y) * dstStride + x] = a;
+            if (a != 0) {
+                inkLeft = std::min(inkLeft, x);
+                inkRight = std::max(inkRight, x);
+                inkTop = std::min(inkTop, y);
+            }
+        }
+    }
+    SDL_FreeSurface(argb);
+    cairo_surface_mark_dirty(mask);
+    if (inkRight >= 0) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, top);
+        cairo_scale(cr, squeeze, 1.0);
+        SetRgb(cr, color);
+        cairo_mask_surface(cr, mask, -(inkLeft + inkRight + 1) / 2.0, -inkTop);
+        cairo_restore(cr);
+    }
+    cairo_surface_destroy(mask);
+}
+
+void CardOutline(cairo_t* cr, double w, double h) {
+    art::RoundedRect(cr, 1, 1, w - 3, h - 3, 9);
+}
+
+void DrawBlank(cairo_t* cr, double w, double h) {
+    // A soft shadow to the lower right lifts the card off the felt.
+    art::RoundedRect(cr, 2.5, 2.5, w - 3, h - 3, 9);
+    art::SetColor(cr, 0, 0, 0, 0.28);
+    cairo_fill(cr);
+    CardOutline(cr, w, h);
+    cairo_pattern_t* paper = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgb(paper, 0, 1.0, 1.0, 0.99);
+    cairo_pattern_add_color_stop_rgb(paper, 1, 0.95, 0.94, 0.91);
+    cairo_set_source(cr, paper);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(paper);
+    cairo_set_line_width(cr, 1.2);
+    art::SetColor(cr, 0.55, 0.55, 0.58);
+    cairo_stroke(cr);
+}
+
+// Court cards carry a small crown over their suit, so J, Q and K differ at a glance.
+void DrawCrown(cairo_t* cr, int rank, double cx, double cy, double w, Rgb gold) {
+    const int points = rank == 11 ? 2 : rank == 12 ? 4 : 3;
+    const double h = w * 0.42;
+    const double left = cx - w / 2;
+    cairo_move_to(cr, left, cy + h / 2);
+    for (int i = 0; i <= points; ++i) {
+        double x = left + w * i / points;
+        cairo_line_to(cr, x, cy - h / 2);
+        if (i < points) cairo_line_to(cr, x + w / (2.0 * points), cy + h * 0.05);
+    }
+    cairo_line_to(cr, left + w, cy + h / 2);
+    cairo_close_path(cr);
+    SetRgb(cr, gold);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 1.0);
+    art::SetColor(cr, 0.45, 0.32, 0.05);
+    cairo_stroke(cr);
+    for (int i = 0; i <= points; ++i) {
+        cairo_arc(cr, left + w * i / points, cy - h / 2, w * 0.06, 0, 2 * std::numbers::pi);
+        art::SetColor(cr, 0.45, 0.32, 0.05);
+        cairo_fill(cr);
+    }
+}
+
+void DrawFace(cairo_t* cr, Fonts& fonts, int suit, int rank, bool assist, double w, double h) {
+    DrawBlank(cr, w, h);
+    const Rgb ink = SuitColor(suit, assist);
+
+    // Corner index: a large rank and its suit, read first when the cards overlap.
+    const std::string label = RankLabel(rank);
+    DrawLabel(cr, fonts, label, 36, ink, 27, 9, rank == 10 ? 0.84 : 1.0);
+    DrawSuit(cr, suit, w - 22, 24, 26, ink);
+
+    const double cx = w / 2;
+    const double cy = h * 0.655;
+    if (rank >= 11) {
+        // A framed panel, tinted with the suit's colour, holding the crown and the suit.
+        art::RoundedRect(cr, 14, 54, w - 29, h - 66, 6);
+        SetRgb(cr, ink, 0.09);
+        cairo_fill_preserve(cr);
+        cairo_set_line_width(cr, 1.6);
+        art::SetColor(cr, 0.78, 0.60, 0.18);
+        cairo_stroke(cr);
+        DrawCrown(cr, rank, cx, 70, 34, Rgb{0.96, 0.77, 0.22});
+        DrawSuit(cr, suit, cx, cy + 12, 48, ink);
+    } else {
+        DrawSuit(cr, suit, cx, cy, rank == 1 ? 74 : 62, ink);
+    }
+}
+
+void DrawBack(cairo_t* cr, double w, double h) {
+    DrawBlank(cr, w, h);
+    // Inner field: deep red with a fine gold lattice.
+    const double inset = 7;
+    art::RoundedRect(cr, inset, inset, w - 2 * inset - 1, h - 2 * inset - 1, 5);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    cairo_pattern_t* field = cairo_pattern_create_radial(w / 2, h / 2, 8, w / 2, h / 2, h * 0.6);
+    cairo_pattern_add_color_stop_rgb(field, 0, 0.72, 0.12, 0.16);
+    cairo_pattern_add_color_stop_rgb(field, 1, 0.45, 0.05, 0.09);
+    cairo_set_source(cr, field);
+    cairo_fill(cr);
+    cairo_pattern_destroy(field);
+    cairo_set_line_width(cr, 1.0);
+    art::SetColor(cr, 0.98, 0.82, 0.45, 0.35);
+    for (double d = -h; d < w + h; d += 11) {
+        cairo_move_to(cr, d, 0);
+        cairo_line_to(cr, d + h, h);
+        cairo_move_to(cr, d, h);
+        cairo_line_to(cr, d + h, 0);
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    art::RoundedRect(cr, inset + 3, inset + 3, w - 2 * inset - 7, h - 2 * inset - 7, 4);
+    cairo_set_line_width(cr, 1.4);
+    art::SetColor(cr, 0.98, 0.85, 0.50, 0.9);
+    cairo_stroke(cr);
+
+    // Centre medallion with the four suits.
+    cairo_arc(cr, w / 2, h / 2, 25, 0, 2 * std::numbers::pi);
+    art::SetColor(cr, 0.99, 0.96, 0.88);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 2);
+    art::SetColor(cr, 0.85, 0.65, 0.22);
+    cairo_stroke(cr);
+    const double o = 10;
+    DrawSuit(cr, kHearts, w / 2 - o, h / 2 - o, 15, kRed);
+    DrawSuit(cr, kSpades, w / 2 + o, h / 2 - o, 15, kBlack);
+    DrawSuit(cr, kClubs, w / 2 - o, h / 2 + o, 15, kBlack);
+    DrawSuit(cr, kDiamonds, w / 2 + o, h / 2 + o, 15, kRed);
+}
+
+}  // namespace
+
+CardArt CardArt::Make(const ArtBook& book) {
+    CardArt a;
+    Fonts fonts;
+    const int w = kWidth;
+    const int h = kHeight;
+    for (int suit = 1; suit <= 4; ++suit) {
+        for (int rank = 1; rank <= 13; ++rank) {
+            const int index = (suit - 1) * 13 + rank - 1;
+            const std::string name = "card-" + std::to_string(suit) + "-" + std::to_string(rank);
+            a.faces[index] = book.Make(
+                name, w, h, [&](cairo_t* cr) { DrawFace(cr, fonts, suit, rank, false, w, h); });
+            a.colorFaces[index] = book.Make(name + "-assist", w, h, [&](cairo_t* cr) {
+                DrawFace(cr, fonts, suit, rank, true, w, h);
+            });
+        }
+    }
+    a.back = book.Make("card-back", w, h, [&](cairo_t* cr) { DrawBack(cr, w, h); });
+    return a;
+}
+
+}  // namespace tw

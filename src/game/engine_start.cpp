@@ -1,0 +1,9 @@
+#include "game/engine.h"
+
+namespace tw {
+
+void Engine::CheckIntroPopups() {
+    ++introPopupChecks;
+}
+
+}  // namespace tw

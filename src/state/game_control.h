@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/core/component.h"
+#include "platform/render/sprite.h"
+
+namespace tw {
+
+// The player-state singleton. Only what the card game needs so far is here: the two face
+// sets and the idle timer. The rest of the player state, its start-up, its once-a-frame
+// timers and its save file come with the player-state work.
+class GameControl : public Component {
+  public:
+    static GameControl* control;
+
+    // The plain and the colour-assist faces, indexed by a card's spriteIndex; set in the
+    // scene.
+    std::array<SpriteRef, 52> card_sprites;
+    std::array<SpriteRef, 52> card_sprites_color;
+
+    // Idle timer: seconds since the last player action, counted while move_timer_on.
+    float move_timer = 0;
+    bool move_timer_on = false;
+
+    // The daily reminder check. Stand-in until the reminders are built: it only counts
+    // its calls (lastChecksRuns) so the engine's call can be checked.
+    void CheckForLastChecks();
+    int32_t lastChecksRuns = 0;
+
+  protected:
+    void Created() override;
+    void Destroyed() override;
+};
+
+}  // namespace tw
