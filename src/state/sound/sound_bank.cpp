@@ -1,0 +1,80 @@
+#include "state/sound/sound_bank.h"
+
+#include <string>
+
+#include "platform/core/log.h"
+#include "state/sound/sound_effects.h"
+#include "state/sound/synth.h"
+
+namespace tw {
+namespace {
+
+struct Recipe {
+    std::string_view name;
+    std::vector<float> (*make)();
+    // Peak level. Short, dense sounds sit lower than sparse ringing ones so that they all
+    // sound about equally loud; nothing comes near full scale.
+    float peak;
+};
+
+constexpr std::array<Recipe, SoundBank::kClipCount> kRecipes{{
+    {"m_Music", sound_recipe::Music, 0.6f},
+    {"m_Shuffle", sound_recipe::Shuffle, 0.6f},
+    {"m_DealCard", sound_recipe::DealCard, 0.6f},
+    {"m_CardLand", sound_recipe::CardLand, 0.6f},
+    {"m_MovePile", sound_recipe::MovePile, 0.6f},
+    {"m_MoveFinish", sound_recipe::MoveFinish, 0.6f},
+    {"m_MoveFail", sound_recipe::MoveFail, 0.6f},
+    {"m_TrophyFade", sound_recipe::TrophyFade, 0.6f},
+    {"m_TrophyDeliver", sound_recipe::TrophyDeliver, 0.6f},
+    {"m_AwardDiamond", sound_recipe::AwardDiamond, 0.6f},
+    {"m_AwardGold", sound_recipe::AwardGold, 0.6f},
+    {"m_AwardSilver", sound_recipe::AwardSilver, 0.6f},
+    {"m_AwardBronze", sound_recipe::AwardBronze, 0.6f},
+    {"m_Finish", sound_recipe::Finish, 0.6f},
+    {"m_ScaleIn", sound_recipe::ScaleIn, 0.6f},
+    {"m_ComboCountReached", sound_recipe::ComboCountReached, 0.6f},
+    {"m_Fail", sound_recipe::Fail, 0.6f},
+    {"m_Unlock", sound_recipe::Unlock, 0.6f},
+    {"m_DefaultWindowIn", sound_recipe::WindowIn, 0.6f},
+    {"m_DefaultWindowOut", sound_recipe::WindowOut, 0.6f},
+    {"m_Error", sound_recipe::Error, 0.6f},
+    {"m_Play", sound_recipe::Play, 0.6f},
+}};
+
+constexpr std::array<std::string_view, SoundBank::kClipCount> MakeNames() {
+    std::array<std::string_view, SoundBank::kClipCount> names{};
+    for (size_t i = 0; i < names.size(); ++i) names[i] = kRecipes[i].name;
+    return names;
+}
+
+constexpr std::array<std::string_view, SoundBank::kClipCount> kNames = MakeNames();
+
+SynthClip Cook(const Recipe& r) {
+    SynthClip clip{std::string(r.name), synth::kSynthRate, r.make()};
+    synth::NormalizePeak(clip.samples, r.peak);
+    return clip;
+}
+
+}  // namespace
+
+const std::array<std::string_view, SoundBank::kClipCount>& SoundBank::Names() {
+    return kNames;
+}
+
+std::optional<SynthClip> SoundBank::Make(std::string_view name) {
+    for (const Recipe& r : kRecipes) {
+        if (r.name == name) return Cook(r);
+    }
+    Log::Warning("No sound is made for the name \"" + std::string(name) + "\"");
+    return std::nullopt;
+}
+
+std::vector<SynthClip> SoundBank::MakeAll() {
+    std::vector<SynthClip> clips;
+    clips.reserve(kRecipes.size());
+    for (const Recipe& r : kRecipes) clips.push_back(Cook(r));
+    return clips;
+}
+
+}  // namespace tw
