@@ -43,7 +43,7 @@ std::vector<float> ScaleIn() {
 
 // The moves reach the combo length: a bright ding-ding, a fifth apart.
 std::vector<float> ComboCountReached() {
-    std::vector<float> out = Silence(0.55);
+    std::vector<float> out = Silence(0.62);
     constexpr std::array<double, 2> kNotes{81, 88};  // A5, E6
     AddRun(out, kNotes, 0.0, 0.1,
            {.gain = 0.7,
@@ -55,7 +55,7 @@ std::vector<float> ComboCountReached() {
 
 // A lock springs open: two small mechanical clicks, then a rising shimmer.
 std::vector<float> Unlock() {
-    std::vector<float> out = Silence(0.75);
+    std::vector<float> out = Silence(0.8);
     constexpr std::array<double, 2> kClickHz{3800, 2600};
     for (size_t i = 0; i < kClickHz.size(); ++i) {
         const double t = 0.06 * static_cast<double>(i);
@@ -111,7 +111,7 @@ std::vector<float> Error() {
 
 // Let's go: a little pop and a bright, plucked major chord.
 std::vector<float> Play() {
-    std::vector<float> out = Silence(0.45);
+    std::vector<float> out = Silence(0.48);
     AddNote(out, {.hz = 500,
                   .endHz = 1100,
                   .gain = 0.5,
