@@ -26,7 +26,7 @@ std::vector<float> Shuffle() {
                    .fromHz = 1500,
                    .toHz = 3000,
                    .q = 0.6,
-                   .gain = 0.35,
+                   .gain = 0.22,
                    .env = {.attack = 0.2, .length = 0.42, .release = 0.12},
                    .seed = 11});
     AddNoise(out, {.start = 0.6,
@@ -36,6 +36,7 @@ std::vector<float> Shuffle() {
                    .gain = 1.6,
                    .env = {.attack = 0.002, .decay = 0.015, .length = 0.05, .release = 0.03},
                    .seed = 12});
+    LowPass(out, 9000);  // papery, without the hiss above
     return out;
 }
 
@@ -54,6 +55,7 @@ std::vector<float> DealCard() {
                    .gain = 0.7,
                    .env = {.attack = 0.0008, .decay = 0.005, .length = 0.014, .release = 0.006},
                    .seed = 22});
+    LowPass(out, 9000);  // papery, without the hiss above
     return out;
 }
 
@@ -88,6 +90,7 @@ std::vector<float> MovePile() {
                    .gain = 0.3,
                    .env = {.attack = 0.05, .length = 0.14, .release = 0.1},
                    .seed = 42});
+    LowPass(out, 9000);  // papery, without the hiss above
     return out;
 }
 

@@ -12,34 +12,35 @@ namespace {
 struct Recipe {
     std::string_view name;
     std::vector<float> (*make)();
-    // Peak level. Short, dense sounds sit lower than sparse ringing ones so that they all
-    // sound about equally loud; nothing comes near full scale.
+    // Peak level, chosen so that the loudest 50 ms of each effect lands near its group's
+    // level: card and move sounds about -16 dBFS RMS, feedback about -14, rewards about
+    // -12. Dense noisy sounds therefore peak higher than pure tones; all stay in 0.3-0.9.
     float peak;
 };
 
 constexpr std::array<Recipe, SoundBank::kClipCount> kRecipes{{
-    {"m_Music", sound_recipe::Music, 0.6f},
-    {"m_Shuffle", sound_recipe::Shuffle, 0.6f},
-    {"m_DealCard", sound_recipe::DealCard, 0.6f},
-    {"m_CardLand", sound_recipe::CardLand, 0.6f},
-    {"m_MovePile", sound_recipe::MovePile, 0.6f},
-    {"m_MoveFinish", sound_recipe::MoveFinish, 0.6f},
-    {"m_MoveFail", sound_recipe::MoveFail, 0.6f},
-    {"m_TrophyFade", sound_recipe::TrophyFade, 0.6f},
-    {"m_TrophyDeliver", sound_recipe::TrophyDeliver, 0.6f},
-    {"m_AwardDiamond", sound_recipe::AwardDiamond, 0.6f},
-    {"m_AwardGold", sound_recipe::AwardGold, 0.6f},
-    {"m_AwardSilver", sound_recipe::AwardSilver, 0.6f},
-    {"m_AwardBronze", sound_recipe::AwardBronze, 0.6f},
-    {"m_Finish", sound_recipe::Finish, 0.6f},
-    {"m_ScaleIn", sound_recipe::ScaleIn, 0.6f},
-    {"m_ComboCountReached", sound_recipe::ComboCountReached, 0.6f},
-    {"m_Fail", sound_recipe::Fail, 0.6f},
-    {"m_Unlock", sound_recipe::Unlock, 0.6f},
-    {"m_DefaultWindowIn", sound_recipe::WindowIn, 0.6f},
-    {"m_DefaultWindowOut", sound_recipe::WindowOut, 0.6f},
-    {"m_Error", sound_recipe::Error, 0.6f},
-    {"m_Play", sound_recipe::Play, 0.6f},
+    {"m_Music", sound_recipe::Music, 0.60f},
+    {"m_Shuffle", sound_recipe::Shuffle, 0.85f},
+    {"m_DealCard", sound_recipe::DealCard, 0.59f},
+    {"m_CardLand", sound_recipe::CardLand, 0.64f},
+    {"m_MovePile", sound_recipe::MovePile, 0.68f},
+    {"m_MoveFinish", sound_recipe::MoveFinish, 0.38f},
+    {"m_MoveFail", sound_recipe::MoveFail, 0.62f},
+    {"m_TrophyFade", sound_recipe::TrophyFade, 0.59f},
+    {"m_TrophyDeliver", sound_recipe::TrophyDeliver, 0.68f},
+    {"m_AwardDiamond", sound_recipe::AwardDiamond, 0.72f},
+    {"m_AwardGold", sound_recipe::AwardGold, 0.80f},
+    {"m_AwardSilver", sound_recipe::AwardSilver, 0.64f},
+    {"m_AwardBronze", sound_recipe::AwardBronze, 0.62f},
+    {"m_Finish", sound_recipe::Finish, 0.80f},
+    {"m_ScaleIn", sound_recipe::ScaleIn, 0.33f},
+    {"m_ComboCountReached", sound_recipe::ComboCountReached, 0.44f},
+    {"m_Fail", sound_recipe::Fail, 0.45f},
+    {"m_Unlock", sound_recipe::Unlock, 0.62f},
+    {"m_DefaultWindowIn", sound_recipe::WindowIn, 0.59f},
+    {"m_DefaultWindowOut", sound_recipe::WindowOut, 0.66f},
+    {"m_Error", sound_recipe::Error, 0.32f},
+    {"m_Play", sound_recipe::Play, 0.49f},
 }};
 
 constexpr std::array<std::string_view, SoundBank::kClipCount> MakeNames() {

@@ -20,6 +20,7 @@ std::vector<float> Whoosh(double fromHz, double toHz, const Envelope& env, uint6
                    .gain = 0.5,
                    .env = env,
                    .seed = seed + 1});
+    LowPass(out, 4500);  // soft air, not hiss
     return out;
 }
 
@@ -81,8 +82,8 @@ std::vector<float> Unlock() {
     AddNoise(out, {.start = 0.14,
                    .fromHz = 6000,
                    .toHz = 9500,
-                   .q = 0.8,
-                   .gain = 0.2,
+                   .q = 1.5,
+                   .gain = 0.08,
                    .env = {.attack = 0.06, .length = 0.25, .release = 0.25},
                    .seed = 175});
     return out;
