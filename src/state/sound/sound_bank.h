@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "state/sound/synth_clip.h"
+
+namespace tw {
+
+// Every clip the sound controller plays, made at start-up instead of loaded from files.
+class SoundBank {
+  public:
+    static constexpr size_t kClipCount = 22;
+
+    // "m_Music" and then the 21 effects, in the controller's field order.
+    static const std::array<std::string_view, kClipCount>& Names();
+
+    // The clip for one field name; an unknown name is logged and gives nothing.
+    static std::optional<SynthClip> Make(std::string_view name);
+
+    // All clips, in the order of Names().
+    static std::vector<SynthClip> MakeAll();
+};
+
+}  // namespace tw

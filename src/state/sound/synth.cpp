@@ -1,0 +1,343 @@
+#include "state/sound/synth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "platform/core/random.h"
+
+namespace tw::synth {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr int kMaxPartials = 8;
+// Swept filters recompute their coefficients this often (samples); finer is inaudible.
+constexpr int kSweepBlock = 32;
+
+double SmoothStep(double u) {
+    return u * u * (3.0 - 2.0 * u);
+}
+
+// sin(2*pi*turns) for turns >= 0, by folding to a quarter wave and a 9th-order
+// polynomial (error below 1e-6); for gliding notes, whose phase steps vary.
+double SineTurns(double turns) {
+    double x = turns - static_cast<double>(static_cast<int64_t>(turns)) - 0.5;  // [-0.5, 0.5)
+    if (x > 0.25) x = 0.5 - x;
+    if (x < -0.25) x = -0.5 - x;
+    const double z = 2.0 * kPi * x;
+    const double z2 = z * z;
+    const double s =
+        z * (1.0 + z2 * (-1.0 / 6 + z2 * (1.0 / 120 + z2 * (-1.0 / 5040 + z2 * (1.0 / 362880)))));
+    return -s;  // the shift by half a turn above flips the sign
+}
+
+struct EnvelopeSpan {
+    int attack, releaseStart, release;
+    double fall;  // per-sample factor of the exponential decay
+    explicit EnvelopeSpan(const Envelope& e)
+        : attack(std::max(1, ToSamples(e.attack))),
+          releaseStart(std::max(attack, ToSamples(e.length))),
+          release(std::max(1, ToSamples(e.release))),
+          fall(e.decay > 0 ? std::exp(-1.0 / (e.decay * kSynthRate)) : 1.0) {}
+    int Count() const { return releaseStart + release; }
+};
+
+// Walks an Envelope one sample at a time, for noise and gliding notes.
+class EnvelopeCursor {
+  public:
+    explicit EnvelopeCursor(const Envelope& e) : span_(e) {}
+    int Count() const { return span_.Count(); }
+
+    double Next() {
+        const int i = i_++;
+        double v = level_;
+        level_ *= span_.fall;
+        if (i < span_.attack) v *= SmoothStep(static_cast<double>(i) / span_.attack);
+        if (i >= span_.releaseStart) {
+            const double u = static_cast<double>(i - span_.releaseStart + 1) / span_.release;
+            v *= SmoothStep(1.0 - std::min(u, 1.0));
+        }
+        return v;
+    }
+
+  private:
+    EnvelopeSpan span_;
+    double level_ = 1.0;
+    int i_ = 0;
+};
+
+// Four floats handled as one (a GCC vector type), for the hot oscillator loop.
+using Float4 = float __attribute__((vector_size(16)));
+
+Float4 Load4(const float* p) {
+    Float4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+void Store4(float* p, Float4 v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
+// Adds gain * exp(-rate * t) * sin(2 pi hz t) over `count` samples. Eight damped phasors,
+// one sample apart, each turn eight samples a step, so there is no long chain of
+// dependent operations; they are set exactly again every block so that float rounding
+// never builds up.
+void AddDampedSine(float* dst, int count, double hz, double gain, double rate) {
+    constexpr int kLanes = 8;
+    constexpr int kBlock = 4096;
+    const double w = 2.0 * kPi * hz / kSynthRate;
+    const double perSample = -rate / kSynthRate;
+    const double stepAmp = std::exp(perSample * kLanes);
+    const Float4 cr = Float4{} + static_cast<float>(stepAmp * std::cos(w * kLanes));
+    const Float4 ci = Float4{} + static_cast<float>(stepAmp * std::sin(w * kLanes));
+    for (int b = 0; b < count; b += kBlock) {
+        float lanes[2][kLanes];
+        for (int j = 0; j < kLanes; ++j) {
+            const double n = b + j;
+            const double amp = gain * std::exp(perSample * n);
+            lanes[0][j] = static_cast<float>(amp * std::cos(w * n));
+            lanes[1][j] = static_cast<float>(amp * std::sin(w * n));
+        }
+        Float4 re0 = Load4(lanes[0]), re1 = Load4(lanes[0] + 4);
+        Float4 im0 = Load4(lanes[1]), im1 = Load4(lanes[1] + 4);
+        const int end = std::min(count, b + kBlock);
+        int n = b;
+        for (; n + kLanes <= end; n += kLanes) {
+            Store4(dst + n, Load4(dst + n) + im0);
+            Store4(dst + n + 4, Load4(dst + n + 4) + im1);
+            const Float4 r0 = re0 * cr - im0 * ci;
+            const Float4 r1 = re1 * cr - im1 * ci;
+            im0 = re0 * ci + im0 * cr;
+            im1 = re1 * ci + im1 * cr;
+            re0 = r0;
+            re1 = r1;
+        }
+        Store4(lanes[1], im0);
+        Store4(lanes[1] + 4, im1);
+        for (int j = 0; n < end; ++n, ++j) dst[n] += lanes[1][j];
+    }
+}
+
+// Adds `tone` to `out` from sample `first`: past the end it is dropped or, with `wrap`,
+// carried round to the start; before the start (negative `first`) it is dropped.
+void Place(std::vector<float>& out, const std::vector<float>& tone, int64_t first, bool wrap) {
+    const auto size = static_cast<int64_t>(out.size());
+    const auto count = static_cast<int64_t>(tone.size());
+    for (int64_t i = std::max<int64_t>(0, -first); i < count;) {
+        int64_t at = first + i;
+        if (at >= size) {
+            if (!wrap) return;
+            at %= size;
+        }
+        const int64_t run = std::min(count - i, size - at);
+        float* dst = out.data() + at;
+        const float* src = tone.data() + i;
+        for (int64_t k = 0; k < run; ++k) dst[k] += src[k];
+        i += run;
+    }
+}
+
+// A fixed-pitch note: damped sines summed, then the rise and release shaped on.
+std::vector<float> SteadyTone(const Note& note) {
+    const EnvelopeSpan span(note.env);
+    std::vector<float> tone(static_cast<size_t>(span.Count()), 0.0f);
+    const double decayRate = note.env.decay > 0 ? 1.0 / note.env.decay : 0.0;
+    int partials = 0;
+    for (const Partial& p : note.timbre) {
+        // Partials above Nyquist would fold back as harsh aliases.
+        if (partials == kMaxPartials || p.ratio * note.hz >= 0.45 * kSynthRate) continue;
+        // A partial is stopped once it has died away below -80 dB; quick ones cost little.
+        const double rate = decayRate + p.fade;
+        const double life = rate > 0 ? std::log(1e4 * p.gain) / rate : 1e9;
+        const int count = std::min(span.Count(), ToSamples(std::min(life, 1e4)));
+        AddDampedSine(tone.data(), count, note.hz * p.ratio, p.gain * note.gain, rate);
+        ++partials;
+    }
+    for (int i = 0; i < span.attack; ++i) {
+        tone[static_cast<size_t>(i)] *= static_cast<float>(SmoothStep(double(i) / span.attack));
+    }
+    for (int i = 0; i < span.release; ++i) {
+        const double u = static_cast<double>(i + 1) / span.release;
+        tone[static_cast<size_t>(span.releaseStart + i)] *= static_cast<float>(SmoothStep(1.0 - u));
+    }
+    return tone;
+}
+
+// A note whose pitch glides: one phase shared by the partials, a sample at a time.
+std::vector<float> GlidingTone(const Note& note) {
+    EnvelopeCursor env(note.env);
+    const int count = env.Count();
+    std::vector<float> tone(static_cast<size_t>(count), 0.0f);
+    const double glide = std::pow(note.endHz / note.hz, 1.0 / std::max(1, count));
+    const double topHz = std::max(note.hz, note.endHz);
+
+    double ratio[kMaxPartials], level[kMaxPartials], fade[kMaxPartials];
+    int partials = 0;
+    for (const Partial& p : note.timbre) {
+        if (partials == kMaxPartials || p.ratio * topHz >= 0.45 * kSynthRate) continue;
+        ratio[partials] = p.ratio;
+        level[partials] = p.gain * note.gain;
+        fade[partials] = std::exp(-p.fade / kSynthRate);
+        ++partials;
+    }
+    double phase = 0.0;
+    double step = note.hz / kSynthRate;
+    for (int i = 0; i < count; ++i) {
+        double s = 0.0;
+        for (int k = 0; k < partials; ++k) {
+            s += level[k] * SineTurns(phase * ratio[k]);
+            level[k] *= fade[k];
+        }
+        tone[static_cast<size_t>(i)] = static_cast<float>(s * env.Next());
+        phase += step;
+        step *= glide;
+    }
+    return tone;
+}
+
+// Zavalishin's trapezoidal state-variable filter: stable while its corner moves.
+class Svf {
+  public:
+    void Set(double hz, double q) {
+        const double g = std::tan(kPi * std::clamp(hz, 20.0, 0.45 * kSynthRate) / kSynthRate);
+        k_ = 1.0 / q;
+        a1_ = 1.0 / (1.0 + g * (g + k_));
+        a2_ = g * a1_;
+        a3_ = g * a2_;
+    }
+    // Returns the band-pass output (unity gain at the centre) or the low-pass output.
+    double Process(double x, bool lowPass) {
+        const double v3 = x - ic2_;
+        const double v1 = a1_ * ic1_ + a2_ * v3;
+        const double v2 = ic2_ + a2_ * ic1_ + a3_ * v3;
+        ic1_ = 2.0 * v1 - ic1_;
+        ic2_ = 2.0 * v2 - ic2_;
+        return lowPass ? v2 : k_ * v1;
+    }
+
+  private:
+    double k_ = 1, a1_ = 0, a2_ = 0, a3_ = 0, ic1_ = 0, ic2_ = 0;
+};
+
+}  // namespace
+
+int ToSamples(double seconds) {
+    return static_cast<int>(std::lround(std::max(0.0, seconds) * kSynthRate));
+}
+
+std::vector<float> Silence(double seconds) {
+    return std::vector<float>(static_cast<size_t>(ToSamples(seconds)), 0.0f);
+}
+
+double NoteHz(double midi) {
+    return 440.0 * std::exp2((midi - 69.0) / 12.0);
+}
+
+void AddNote(std::vector<float>& out, const Note& note, bool wrap) {
+    if (out.empty() || note.hz <= 0) return;
+    const bool glides = note.endHz > 0 && note.endHz != note.hz;
+    const std::vector<float> tone = glides ? GlidingTone(note) : SteadyTone(note);
+    // A start before the clip is cut off, or for a loop, heard at its end.
+    const auto size = static_cast<int64_t>(out.size());
+    int64_t first = std::llround(note.start * kSynthRate);
+    if (wrap) first = ((first % size) + size) % size;
+    Place(out, tone, first, wrap);
+}
+
+void AddRun(std::vector<float>& out, std::span<const double> pitches, double start, double spacing,
+            const Note& shape, double gainStep, bool wrap) {
+    Note note = shape;
+    for (size_t i = 0; i < pitches.size(); ++i) {
+        note.start = start + spacing * static_cast<double>(i);
+        note.hz = NoteHz(pitches[i]);
+        AddNote(out, note, wrap);
+        note.gain *= gainStep;
+    }
+}
+
+void AddNoise(std::vector<float>& out, const Noise& noise) {
+    EnvelopeCursor env(noise.env);
+    const int count = env.Count();
+    const size_t first = static_cast<size_t>(ToSamples(noise.start));
+    const double sweep = std::pow(noise.toHz / noise.fromHz, 1.0 / std::max(1, count));
+    Random rng(noise.seed);
+    Svf filter;
+    double hz = noise.fromHz;
+    for (int i = 0; i < count && first + static_cast<size_t>(i) < out.size(); ++i) {
+        if (i % kSweepBlock == 0) filter.Set(hz, noise.q);
+        const double white = 2.0 * rng.Value() - 1.0;
+        const double y = filter.Process(white, noise.lowPass);
+        out[first + static_cast<size_t>(i)] += static_cast<float>(noise.gain * y * env.Next());
+        hz *= sweep;
+    }
+}
+
+void AddEcho(std::vector<float>& buf, double delay, double feedback, double mix, bool wrap) {
+    const int period = ToSamples(delay);
+    if (period < 8 || buf.empty()) return;
+    // For a loop, the echoes of its end are run in first, so they carry on at its start.
+    size_t warm = 0;
+    if (wrap) {
+        const double repeats = feedback > 0 ? std::ceil(std::log(1e-4) / std::log(feedback)) : 1;
+        warm = std::min(buf.size(), static_cast<size_t>(repeats * period));
+    }
+    std::vector<float> line(warm + buf.size());
+    std::copy(buf.end() - static_cast<std::ptrdiff_t>(warm), buf.end(), line.begin());
+    std::copy(buf.begin(), buf.end(), line.begin() + static_cast<std::ptrdiff_t>(warm));
+    // line becomes x + feedback * echo, where each echo is a slightly blurred copy of the
+    // line one period back: repeats grow darker. Working a period at a time, every read is
+    // of an earlier period, so the inner loops have no chain between samples.
+    const auto d = static_cast<size_t>(period);
+    constexpr size_t kSpread = 2;  // blur taps sit at 0, 2 and 4 samples back
+    auto echo = [&](const float* back, size_t k) {
+        return 0.25f * back[k] + 0.5f * back[k + kSpread] + 0.25f * back[k + 2 * kSpread];
+    };
+    const auto fb = static_cast<float>(feedback);
+    for (size_t c = d + 2 * kSpread; c < line.size(); c += d) {
+        const size_t len = std::min(d, line.size() - c);
+        float* now = line.data() + c;
+        const float* back = now - d - 2 * kSpread;
+        for (size_t k = 0; k < len; ++k) now[k] += fb * echo(back, k);
+    }
+    const auto wet = static_cast<float>(mix);
+    const size_t from = d + 2 * kSpread > warm ? d + 2 * kSpread - warm : 0;
+    for (size_t i = from; i < buf.size(); ++i)
+        buf[i] += wet * echo(line.data() + warm + i - d - 2 * kSpread, 0);
+}
+
+void LowPass(std::vector<float>& buf, double hz) {
+    const double a = 1.0 - std::exp(-2.0 * kPi * hz / kSynthRate);
+    double y = 0.0;
+    for (float& x : buf) {
+        y += a * (x - y);
+        x = static_cast<float>(y);
+    }
+}
+
+void FadeEdges(std::vector<float>& buf, double fadeIn, double fadeOut) {
+    const size_t in = std::min(buf.size(), static_cast<size_t>(ToSamples(fadeIn)));
+    const size_t out = std::min(buf.size(), static_cast<size_t>(ToSamples(fadeOut)));
+    for (size_t i = 0; i < in; ++i) {
+        buf[i] *= static_cast<float>(SmoothStep(static_cast<double>(i) / in));
+    }
+    for (size_t i = 0; i < out; ++i) {
+        buf[buf.size() - 1 - i] *= static_cast<float>(SmoothStep(static_cast<double>(i) / out));
+    }
+}
+
+float Peak(std::span<const float> buf) {
+    float peak = 0.0f;
+    for (float x : buf) peak = std::max(peak, std::fabs(x));
+    return peak;
+}
+
+void NormalizePeak(std::vector<float>& buf, float peak) {
+    const float current = Peak(buf);
+    if (current <= 0.0f) return;
+    const float scale = peak / current;
+    for (float& x : buf) x *= scale;
+}
+
+}  // namespace tw::synth
