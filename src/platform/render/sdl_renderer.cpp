@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/scene.h"
 #include "platform/render/sprite.h"
@@ -46,10 +48,38 @@ void SdlRenderer::Render(Scene& scene) {
     redraw_ = false;
     SDL_SetRenderDrawColor(renderer_, 8, 20, 14, 255);  // the letterbox around the canvas
     SDL_RenderClear(renderer_);
-    for (const tw::DrawItem& item : list_.items()) DrawItem(item);
+    bool clipping = false;
+    ClipBox clip;
+    for (const tw::DrawItem& item : list_.items()) {
+        // SDL reads an empty clip rectangle as no clipping at all.
+        if (item.clipped &&
+            (item.clip.right <= item.clip.left || item.clip.top <= item.clip.bottom))
+            continue;
+        bool sameClip = item.clipped == clipping &&
+                        (!clipping || std::memcmp(&item.clip, &clip, sizeof clip) == 0);
+        if (!sameClip) SetClip(item);
+        clipping = item.clipped;
+        clip = item.clip;
+        DrawItem(item);
+    }
+    if (clipping) SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderPresent(renderer_);
     ++framesDrawn_;
     if (frame_ % kEvictAfterFrames == 0) Sweep();
+}
+
+void SdlRenderer::SetClip(const tw::DrawItem& item) {
+    if (!item.clipped) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    // Canvas units with y upward to the renderer's logical pixels with y downward.
+    int left = static_cast<int>(std::floor(item.clip.left));
+    int top = static_cast<int>(std::floor(kCanvasHeight - item.clip.top));
+    int right = static_cast<int>(std::ceil(item.clip.right));
+    int bottom = static_cast<int>(std::ceil(kCanvasHeight - item.clip.bottom));
+    SDL_Rect r{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+    SDL_RenderSetClipRect(renderer_, &r);
 }
 
 void SdlRenderer::DrawItem(const tw::DrawItem& item) {
