@@ -98,7 +98,10 @@ void PointerInput::MoveTo(Vec2 p) {
 }
 
 void PointerInput::Up(Vec2 p) {
-    if (!pressed_) return;
+    if (!pressed_) {
+        position_ = p;
+        return;
+    }
     if (p != position_) MoveTo(p);
     pressed_ = false;
     data_.delta = {};
