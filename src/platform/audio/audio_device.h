@@ -1,17 +1,23 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/audio/audio_backend.h"
 
 namespace tw {
 
-// The program's audio output: the backend and the listener's master volume. Made by
-// the program before the scene and kept until after it, since sources stop their sounds
-// when they are destroyed.
+class AudioSource;
+
+// The program's audio output: the backend and the listener's master volume. Sources
+// keep a pointer to it; a device that goes first (torn down before the scene) detaches
+// them, and they fall silent.
 class AudioDevice {
   public:
     explicit AudioDevice(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {}
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
 
     AudioBackend& backend() { return *backend_; }
     const AudioBackend& backend() const { return *backend_; }
@@ -21,7 +27,9 @@ class AudioDevice {
     float listenerVolume = 1;
 
   private:
+    friend class AudioSource;
     std::unique_ptr<AudioBackend> backend_;
+    std::vector<AudioSource*> sources_;
 };
 
 }  // namespace tw

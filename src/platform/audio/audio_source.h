@@ -17,7 +17,8 @@ class AudioDevice;
 // playing sounds within a frame. Destroying the source stops its sounds.
 class AudioSource : public Component {
   public:
-    explicit AudioSource(AudioDevice& device) : device_(&device) {}
+    explicit AudioSource(AudioDevice& device);
+    ~AudioSource() override;
 
     AudioClipRef clip;
     float volume = 1;
@@ -40,6 +41,7 @@ class AudioSource : public Component {
     };
     float Effective(float scale) const;
     void Forget();
+    friend class AudioDevice;
 
     AudioDevice* device_;
     VoiceId main_ = 0;

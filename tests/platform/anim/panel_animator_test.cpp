@@ -58,13 +58,17 @@ TEST_F(PanelTest, CompletionEventsFireOncePerRun) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"in, then out", {{None, 1}, {In, 20}, {Out, 20}},
+        {"in, then out",
+         {{None, 1}, {In, 20}, {Out, 20}},
          {"Panel:inStart@1", "Panel:in@9", "Panel:outStart@21", "Panel:out@29"}},
-        {"out interrupting in ends the in-run silently", {{None, 1}, {In, 3}, {Out, 20}},
+        {"out interrupting in ends the in-run silently",
+         {{None, 1}, {In, 3}, {Out, 20}},
          {"Panel:inStart@1", "Panel:outStart@4", "Panel:out@12"}},
-        {"in while in replays it", {{None, 1}, {In, 20}, {In, 20}},
+        {"in while in replays it",
+         {{None, 1}, {In, 20}, {In, 20}},
          {"Panel:inStart@1", "Panel:in@9", "Panel:inStart@21", "Panel:in@29"}},
-        {"a second in while moving in changes nothing", {{None, 1}, {In, 2}, {In, 20}},
+        {"a second in while moving in changes nothing",
+         {{None, 1}, {In, 2}, {In, 20}},
          {"Panel:inStart@1", "Panel:in@9"}},
         {"out while out does nothing", {{None, 1}, {Out, 20}}, {}},
     };

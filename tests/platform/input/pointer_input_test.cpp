@@ -87,28 +87,35 @@ TEST(PointerInput, HitTestingFollowsDrawingOrderAndSkipsWhatTakesNoInput) {
     const Case cases[] = {
         {"higher sorting order wins though made first", [](World&) {}, {100, 100}, "Top"},
         {"later sibling on the same canvas", [](World&) {}, {160, 100}, "Later"},
-        {"canvas with input off passes through", [](World& w) { w.high->inputEnabled = false; },
-         {100, 100}, "Under"},
+        {"canvas with input off passes through",
+         [](World& w) { w.high->inputEnabled = false; },
+         {100, 100},
+         "Under"},
         {"input off on an outer canvas holds for an inner one",
          [](World& w) {
              w.top->SetParent(&w.low->object());
              w.top->AddComponent<Canvas>().sortingOrder = 9;
              w.low->inputEnabled = false;
          },
-         {100, 100}, "none"},
+         {100, 100},
+         "none"},
         {"disabled canvas", [](World& w) { w.high->enabled = false; }, {100, 100}, "Under"},
         {"element that takes no input",
-         [](World& w) { w.top->GetComponent<Image>()->raycastTarget = false; }, {100, 100},
+         [](World& w) { w.top->GetComponent<Image>()->raycastTarget = false; },
+         {100, 100},
          "Under"},
-        {"disabled element", [](World& w) { w.top->GetComponent<Image>()->enabled = false; },
-         {100, 100}, "Under"},
+        {"disabled element",
+         [](World& w) { w.top->GetComponent<Image>()->enabled = false; },
+         {100, 100},
+         "Under"},
         {"inactive element", [](World& w) { w.top->SetActive(false); }, {100, 100}, "Under"},
         {"outside a clip area",
          [](World& w) {
              w.high->object().AddComponent<ClipArea>();
              w.high->object().size = {540, 190};  // y from 385 to 575 only
          },
-         {100, 100}, "Under"},
+         {100, 100},
+         "Under"},
         {"on nothing", [](World&) {}, {400, 800}, "none"},
     };
     for (const Case& c : cases) {

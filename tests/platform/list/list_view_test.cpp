@@ -58,7 +58,8 @@ struct ListViewTest : ::testing::Test {
         o.AddComponent<Image>().color.a = 0;
         list = &o.AddComponent<ListView>();
         list->dataSource = &source;
-        for (int i = 0; i < 30; ++i) source.sizes.push_back(40.0f + 30.0f * static_cast<float>(i % 4));
+        for (int i = 0; i < 30; ++i)
+            source.sizes.push_back(40.0f + 30.0f * static_cast<float>(i % 4));
     }
     float Offset(int i) const {
         float s = 0;
@@ -87,7 +88,8 @@ struct ListViewTest : ::testing::Test {
             ASSERT_TRUE(cell.inUse);
             ASSERT_EQ(cell.filledWith, cell.dataIndex);
             // The cell's top edge, in the list's space (its top at +150).
-            float top = cell.object().localPosition.y + (1 - cell.object().pivot.y) * cell.object().size.y;
+            float top =
+                cell.object().localPosition.y + (1 - cell.object().pivot.y) * cell.object().size.y;
             ASSERT_FLOAT_EQ(top, 150 - (Offset(cell.dataIndex) - list->scrollPosition()));
         }
     }
