@@ -129,7 +129,29 @@ void SdlRenderer::DrawTexture(SDL_Texture* texture, const tw::DrawItem& item, fl
                            Channel(item.color.b));
     SDL_SetTextureAlphaMod(texture, Channel(item.color.a));
     if (angle == 0 && flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(renderer_, texture, nullptr, &dest);
+        if (!item.clipped) {
+            SDL_RenderCopyF(renderer_, texture, nullptr, &dest);
+            return;
+        }
+        // Clipped by hand, taking the matching part of the texture: SDL's own clip
+        // rounds the source to whole texels and drops a stretched 1 x 1 texture that is
+        // clipped by more than half.
+        float x0 = std::max(dest.x, item.clip.left);
+        float x1 = std::min(dest.x + dest.w, item.clip.right);
+        float y0 = std::max(dest.y, kCanvasHeight - item.clip.top);
+        float y1 = std::min(dest.y + dest.h, kCanvasHeight - item.clip.bottom);
+        if (x1 <= x0 || y1 <= y0) return;
+        int tw = 0, th = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        // Whole texels around the visible part: a plain colour's 1 x 1 texture stays whole.
+        float sx = tw / dest.w, sy = th / dest.h;
+        int u0 = std::clamp(static_cast<int>(std::floor((x0 - dest.x) * sx)), 0, tw - 1);
+        int v0 = std::clamp(static_cast<int>(std::floor((y0 - dest.y) * sy)), 0, th - 1);
+        int u1 = std::clamp(static_cast<int>(std::ceil((x1 - dest.x) * sx)), u0 + 1, tw);
+        int v1 = std::clamp(static_cast<int>(std::ceil((y1 - dest.y) * sy)), v0 + 1, th);
+        SDL_Rect src{u0, v0, u1 - u0, v1 - v0};
+        SDL_FRect part{x0, y0, x1 - x0, y1 - y0};
+        SDL_RenderCopyF(renderer_, texture, &src, &part);
     } else {
         SDL_RenderCopyExF(renderer_, texture, nullptr, &dest, angle, nullptr, flip);
     }
