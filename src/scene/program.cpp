@@ -10,8 +10,12 @@
 #include "platform/app/screenshot.h"
 #include "platform/app/sdl_context.h"
 #include "platform/app/window.h"
+#include "platform/audio/audio_device.h"
+#include "platform/audio/null_audio_backend.h"
+#include "platform/audio/sdl_mixer_backend.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "platform/input/pointer_input.h"
 #include "scene/scene_builder.h"
 
 namespace tw {
@@ -47,6 +51,18 @@ int RunProgram(const std::vector<std::string>& args) {
         return 1;
     }
 
+    // The audio device outlives the scene. Headless, a null device keeps track of what
+    // would play, by the scene's real time (read only while the scene lives).
+    const Scene* clockScene = nullptr;
+    std::unique_ptr<AudioBackend> backend;
+    if (!o.headless) backend = SdlMixerBackend::Open();
+    if (!backend) {
+        backend = std::make_unique<NullAudioBackend>([&clockScene] {
+            return clockScene != nullptr ? clockScene->time().realtimeSinceStartup : 0.0;
+        });
+    }
+    AudioDevice audio(std::move(backend));
+
     // Headless runs keep an exact clock; the window keeps real time.
     auto manual = std::make_unique<ManualClock>();
     ManualClock* manualClock = manual.get();
@@ -58,6 +74,8 @@ int RunProgram(const std::vector<std::string>& args) {
         o.seed ? *o.seed
                : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     scene.random().Seed(seed);
+    clockScene = &scene;
+    PointerInput pointerInput(scene);
 
     // Pixels are only drawn when something will show them.
     ArtBook art(!o.headless || !o.screenshot.empty());
@@ -69,6 +87,7 @@ int RunProgram(const std::vector<std::string>& args) {
     } else {
         Window window;
         if (!window.Open("Tarnwick")) return 1;
+        window.pointerSink = &pointerInput;
         window.Run(scene, o.frames, o.dt);
     }
     if (!o.screenshot.empty() && !WriteScreenshot(scene, o.screenshot)) return 1;

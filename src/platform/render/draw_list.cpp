@@ -7,20 +7,55 @@
 #include "platform/core/scene.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/clip_area.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/group_alpha.h"
 #include "platform/ui/text.h"
 
 namespace tw {
+namespace {
+
+// The world bounding box of an object's rectangle.
+ClipBox WorldBox(const SceneObject& object, const Affine& world) {
+    float l = -object.pivot.x * object.size.x;
+    float b = -object.pivot.y * object.size.y;
+    float r = l + object.size.x;
+    float t = b + object.size.y;
+    Vec2 corners[] = {world.Apply({l, b}), world.Apply({r, b}), world.Apply({r, t}),
+                      world.Apply({l, t})};
+    ClipBox box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (Vec2 c : corners) {
+        box.left = std::min(box.left, c.x);
+        box.right = std::max(box.right, c.x);
+        box.bottom = std::min(box.bottom, c.y);
+        box.top = std::max(box.top, c.y);
+    }
+    return box;
+}
+
+}  // namespace
+
+ClipBox ClipBox::Intersect(const ClipBox& o) const {
+    return {std::max(left, o.left), std::max(bottom, o.bottom), std::min(right, o.right),
+            std::min(top, o.top)};
+}
+
+bool DrawItem::Covers(Vec2 p) const {
+    if (clipped && !clip.Contains(p)) return false;
+    Affine inverse;
+    if (!world.Invert(inverse)) return false;
+    Vec2 local = inverse.Apply(p);
+    float l = -pivot.x * size.x;
+    float b = -pivot.y * size.y;
+    return local.x >= l && local.x <= l + size.x && local.y >= b && local.y <= b + size.y;
+}
 
 void DrawList::Collect(const Scene& scene) {
     // Layers keep their vectors between frames so collecting does not allocate.
     for (size_t i = 0; i < layerCount_; ++i) layers_[i].items.clear();
     layerCount_ = 0;
     items_.clear();
-    for (size_t i = 0; i < scene.topLevelCount(); ++i) {
-        Walk(*scene.topLevel(i), Affine{}, 1.0f, SIZE_MAX);
-    }
+    for (size_t i = 0; i < scene.topLevelCount(); ++i) Walk(*scene.topLevel(i), Inherited{});
     std::vector<size_t> order(layerCount_);
     std::iota(order.begin(), order.end(), size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
@@ -30,31 +65,54 @@ void DrawList::Collect(const Scene& scene) {
         items_.insert(items_.end(), layers_[i].items.begin(), layers_[i].items.end());
 }
 
-void DrawList::Walk(const SceneObject& object, const Affine& parentWorld, float alpha,
-                    size_t layer) {
+void DrawList::Walk(const SceneObject& object, const Inherited& parent) {
     if (!object.activeSelf() || object.destroyPending()) return;
-    Affine world = parentWorld * object.LocalMatrix();
+    Inherited here = parent;
+    here.world = parent.world * object.LocalMatrix();
     for (size_t i = 0; i < object.componentCount(); ++i) {
         Component* c = object.component(i);
         if (auto* canvas = dynamic_cast<Canvas*>(c)) {
             if (!canvas->enabled) return;
             if (layerCount_ == layers_.size()) layers_.push_back({});
             layers_[layerCount_].sortingOrder = canvas->sortingOrder;
-            layers_[layerCount_].sequence = layerCount_;
-            layer = layerCount_++;
+            here.layer = layerCount_++;
+            here.input = here.input && canvas->inputEnabled;
         } else if (auto* group = dynamic_cast<GroupAlpha*>(c)) {
-            alpha *= group->alpha;
+            here.alpha *= group->alpha;
+        } else if (dynamic_cast<ClipArea*>(c) != nullptr && c->enabled) {
+            ClipBox box = WorldBox(object, here.world);
+            here.clip = here.clipped ? here.clip.Intersect(box) : box;
+            here.clipped = true;
         }
     }
-    if (layer != SIZE_MAX && alpha > 0) {
-        target_ = &layers_[layer].items;
+    if (here.layer != SIZE_MAX && here.alpha > 0) {
+        std::vector<DrawItem>& items = layers_[here.layer].items;
+        target_ = &items;
         for (size_t i = 0; i < object.componentCount(); ++i) {
             auto* g = dynamic_cast<Graphic*>(object.component(i));
-            if (g != nullptr && g->enabled) g->Emit(*this, world, alpha);
+            if (g == nullptr || !g->enabled) continue;
+            size_t first = items.size();
+            g->Emit(*this, here.world, here.alpha);
+            for (size_t k = first; k < items.size(); ++k) {
+                DrawItem& item = items[k];
+                item.color = item.color * g->stateTint;
+                item.source = g;
+                item.takesInput = here.input && g->raycastTarget;
+                item.clipped = here.clipped;
+                item.clip = here.clip;
+            }
         }
         target_ = &items_;
     }
-    for (size_t i = 0; i < object.childCount(); ++i) Walk(*object.child(i), world, alpha, layer);
+    for (size_t i = 0; i < object.childCount(); ++i) Walk(*object.child(i), here);
+}
+
+const Graphic* DrawList::HitTest(Vec2 p) const {
+    for (size_t i = items_.size(); i > 0; --i) {
+        const DrawItem& item = items_[i - 1];
+        if (item.takesInput && item.Covers(p)) return item.source;
+    }
+    return nullptr;
 }
 
 namespace {
@@ -79,6 +137,10 @@ uint64_t DrawList::Signature() const {
                      it.world.ty, it.size.x,  it.size.y,  it.pivot.x, it.pivot.y,
                      it.color.r,  it.color.g, it.color.b, it.color.a};
         hs.Bytes(f, sizeof f);
+        if (it.clipped) {
+            float c[] = {it.clip.left, it.clip.bottom, it.clip.right, it.clip.top};
+            hs.Bytes(c, sizeof c);
+        }
         if (it.sprite != nullptr) hs.Value(it.sprite->id());
         if (it.text != nullptr) {
             hs.Bytes(it.text->text.data(), it.text->text.size());

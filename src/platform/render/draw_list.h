@@ -7,25 +7,48 @@
 
 namespace tw {
 
+class Graphic;
 class Scene;
 class SceneObject;
 class Sprite;
 class Text;
 
+// An axis-aligned box in world (canvas) units, y upward.
+struct ClipBox {
+    float left = 0;
+    float bottom = 0;
+    float right = 0;
+    float top = 0;
+
+    bool Contains(Vec2 p) const {
+        return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top;
+    }
+    ClipBox Intersect(const ClipBox& o) const;
+};
+
 // One thing to draw, in world (canvas) units with y upward.
 struct DrawItem {
     enum class Kind : uint8_t { Rect, Sprite, Text };
     Kind kind = Kind::Rect;
-    Affine world;  // the element's object placement; the pivot sits at its origin
+    bool takesInput = false;  // a raycast target on canvases that all take input
+    bool clipped = false;     // drawn and hit only inside clip
+    Affine world;             // the element's object placement; the pivot sits at its origin
     Vec2 size;
     Vec2 pivot;
     Color color;
+    ClipBox clip;
     const Sprite* sprite = nullptr;
     const Text* text = nullptr;
+    const Graphic* source = nullptr;  // the element that drew it
+
+    // Whether a world point lies on the item's rectangle (and inside its clip).
+    bool Covers(Vec2 p) const;
 };
 
 // The scene flattened into drawing order: canvases by sorting order, and within a
 // canvas its objects depth first in sibling order (parents under their children).
+// Pointer input hit-tests the same list, topmost item first, so what takes a press is
+// always what is drawn on top.
 class DrawList {
   public:
     void Collect(const Scene& scene);
@@ -34,14 +57,23 @@ class DrawList {
     const std::vector<DrawItem>& items() const { return items_; }
     // Changes whenever anything drawn changes; equal lists give equal signatures.
     uint64_t Signature() const;
+    // The topmost element that takes input at a world point, or null.
+    const Graphic* HitTest(Vec2 p) const;
 
   private:
     struct Layer {
         int sortingOrder;
-        size_t sequence;
         std::vector<DrawItem> items;
     };
-    void Walk(const SceneObject& object, const Affine& parentWorld, float alpha, size_t layer);
+    struct Inherited {
+        Affine world;
+        float alpha = 1;
+        size_t layer = SIZE_MAX;
+        bool input = true;
+        bool clipped = false;
+        ClipBox clip;
+    };
+    void Walk(const SceneObject& object, const Inherited& parent);
 
     std::vector<Layer> layers_;
     size_t layerCount_ = 0;

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/core/scene.h"
 #include "platform/render/sprite.h"
@@ -46,10 +48,38 @@ void SdlRenderer::Render(Scene& scene) {
     redraw_ = false;
     SDL_SetRenderDrawColor(renderer_, 8, 20, 14, 255);  // the letterbox around the canvas
     SDL_RenderClear(renderer_);
-    for (const tw::DrawItem& item : list_.items()) DrawItem(item);
+    bool clipping = false;
+    ClipBox clip;
+    for (const tw::DrawItem& item : list_.items()) {
+        // SDL reads an empty clip rectangle as no clipping at all.
+        if (item.clipped &&
+            (item.clip.right <= item.clip.left || item.clip.top <= item.clip.bottom))
+            continue;
+        bool sameClip = item.clipped == clipping &&
+                        (!clipping || std::memcmp(&item.clip, &clip, sizeof clip) == 0);
+        if (!sameClip) SetClip(item);
+        clipping = item.clipped;
+        clip = item.clip;
+        DrawItem(item);
+    }
+    if (clipping) SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderPresent(renderer_);
     ++framesDrawn_;
     if (frame_ % kEvictAfterFrames == 0) Sweep();
+}
+
+void SdlRenderer::SetClip(const tw::DrawItem& item) {
+    if (!item.clipped) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    // Canvas units with y upward to the renderer's logical pixels with y downward.
+    int left = static_cast<int>(std::floor(item.clip.left));
+    int top = static_cast<int>(std::floor(kCanvasHeight - item.clip.top));
+    int right = static_cast<int>(std::ceil(item.clip.right));
+    int bottom = static_cast<int>(std::ceil(kCanvasHeight - item.clip.bottom));
+    SDL_Rect r{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+    SDL_RenderSetClipRect(renderer_, &r);
 }
 
 void SdlRenderer::DrawItem(const tw::DrawItem& item) {
@@ -99,7 +129,29 @@ void SdlRenderer::DrawTexture(SDL_Texture* texture, const tw::DrawItem& item, fl
                            Channel(item.color.b));
     SDL_SetTextureAlphaMod(texture, Channel(item.color.a));
     if (angle == 0 && flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(renderer_, texture, nullptr, &dest);
+        if (!item.clipped) {
+            SDL_RenderCopyF(renderer_, texture, nullptr, &dest);
+            return;
+        }
+        // Clipped by hand, taking the matching part of the texture: SDL's own clip
+        // rounds the source to whole texels and drops a stretched 1 x 1 texture that is
+        // clipped by more than half.
+        float x0 = std::max(dest.x, item.clip.left);
+        float x1 = std::min(dest.x + dest.w, item.clip.right);
+        float y0 = std::max(dest.y, kCanvasHeight - item.clip.top);
+        float y1 = std::min(dest.y + dest.h, kCanvasHeight - item.clip.bottom);
+        if (x1 <= x0 || y1 <= y0) return;
+        int tw = 0, th = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        // Whole texels around the visible part: a plain colour's 1 x 1 texture stays whole.
+        float sx = tw / dest.w, sy = th / dest.h;
+        int u0 = std::clamp(static_cast<int>(std::floor((x0 - dest.x) * sx)), 0, tw - 1);
+        int v0 = std::clamp(static_cast<int>(std::floor((y0 - dest.y) * sy)), 0, th - 1);
+        int u1 = std::clamp(static_cast<int>(std::ceil((x1 - dest.x) * sx)), u0 + 1, tw);
+        int v1 = std::clamp(static_cast<int>(std::ceil((y1 - dest.y) * sy)), v0 + 1, th);
+        SDL_Rect src{u0, v0, u1 - u0, v1 - v0};
+        SDL_FRect part{x0, y0, x1 - x0, y1 - y0};
+        SDL_RenderCopyF(renderer_, texture, &src, &part);
     } else {
         SDL_RenderCopyExF(renderer_, texture, nullptr, &dest, angle, nullptr, flip);
     }

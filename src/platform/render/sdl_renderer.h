@@ -44,6 +44,7 @@ class SdlRenderer final : public Renderer {
         int64_t lastUsed = 0;
     };
     void DrawItem(const tw::DrawItem& item);
+    void SetClip(const tw::DrawItem& item);
     void DrawTexture(SDL_Texture* texture, const tw::DrawItem& item, float width, float height,
                      float offsetX, float offsetY);
     SDL_Texture* SpriteTexture(const Sprite& sprite);

@@ -1,0 +1,110 @@
+#include "platform/audio/sdl_mixer_backend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/core/log.h"
+
+namespace tw {
+namespace {
+
+int MixVolume(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("no audio: ") + SDL_GetError());
+        return nullptr;
+    }
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        Log::Warning(std::string("no audio device: ") + Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    std::unique_ptr<SdlMixerBackend> backend(new SdlMixerBackend());
+    Mix_AllocateChannels(kChannels);
+    Mix_QuerySpec(&backend->frequency_, &backend->format_, &backend->deviceChannels_);
+    return backend;
+}
+
+SdlMixerBackend::~SdlMixerBackend() {
+    Mix_HaltChannel(-1);
+    for (auto& [id, converted] : chunks_) Mix_FreeChunk(converted.chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlMixerBackend::ChunkFor(const AudioClip& clip) {
+    auto it = chunks_.find(clip.id());
+    if (it != chunks_.end()) return it->second.chunk;
+    if (clip.samples().empty()) return nullptr;
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.channels()),
+                          clip.sampleRate(), format_, static_cast<Uint8>(deviceChannels_),
+                          frequency_) < 0) {
+        Log::Warning("cannot convert the sound " + clip.name() + ": " + SDL_GetError());
+        return nullptr;
+    }
+    Converted converted;
+    size_t bytes = clip.samples().size() * sizeof(int16_t);
+    converted.bytes.resize(bytes * static_cast<size_t>(std::max(1, cvt.len_mult)));
+    std::memcpy(converted.bytes.data(), clip.samples().data(), bytes);
+    cvt.buf = converted.bytes.data();
+    cvt.len = static_cast<int>(bytes);
+    if (cvt.needed != 0 && SDL_ConvertAudio(&cvt) != 0) {
+        Log::Warning("cannot convert the sound " + clip.name() + ": " + SDL_GetError());
+        return nullptr;
+    }
+    size_t length = cvt.needed != 0 ? static_cast<size_t>(cvt.len_cvt) : bytes;
+    converted.bytes.resize(length);
+    // The chunk reads the converted bytes in place; they live as long as the chunk.
+    converted.chunk = Mix_QuickLoad_RAW(converted.bytes.data(), static_cast<Uint32>(length));
+    if (converted.chunk == nullptr) return nullptr;
+    Mix_Chunk* chunk = converted.chunk;
+    chunks_.emplace(clip.id(), std::move(converted));
+    return chunk;
+}
+
+VoiceId SdlMixerBackend::Play(const AudioClip& clip, float volume, bool loop) {
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (chunk == nullptr) return 0;
+    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0 || channel >= kChannels) return 0;
+    Mix_Volume(channel, MixVolume(volume));
+    VoiceId id = nextId_++;
+    channelVoice_[static_cast<size_t>(channel)] = id;
+    return id;
+}
+
+int SdlMixerBackend::ChannelOf(VoiceId voice) const {
+    if (voice == 0) return -1;
+    for (int c = 0; c < kChannels; ++c) {
+        if (channelVoice_[static_cast<size_t>(c)] == voice) return c;
+    }
+    return -1;
+}
+
+void SdlMixerBackend::Stop(VoiceId voice) {
+    int c = ChannelOf(voice);
+    if (c >= 0) Mix_HaltChannel(c);
+}
+
+bool SdlMixerBackend::IsPlaying(VoiceId voice) const {
+    int c = ChannelOf(voice);
+    return c >= 0 && Mix_Playing(c) != 0;
+}
+
+void SdlMixerBackend::SetVolume(VoiceId voice, float volume) {
+    int c = ChannelOf(voice);
+    if (c >= 0) Mix_Volume(c, MixVolume(volume));
+}
+
+}  // namespace tw

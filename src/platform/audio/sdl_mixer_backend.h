@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/audio/audio_backend.h"
+
+struct Mix_Chunk;
+
+namespace tw {
+
+// Plays through SDL2_mixer: one mixer channel per voice. Clips are converted to the
+// device's format once, on their first play, and kept.
+class SdlMixerBackend final : public AudioBackend {
+  public:
+    static constexpr int kChannels = 32;
+
+    // Opens the audio device; null, with a log line, when there is none.
+    static std::unique_ptr<SdlMixerBackend> Open();
+    ~SdlMixerBackend() override;
+    SdlMixerBackend(const SdlMixerBackend&) = delete;
+    SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;
+
+    VoiceId Play(const AudioClip& clip, float volume, bool loop) override;
+    void Stop(VoiceId voice) override;
+    bool IsPlaying(VoiceId voice) const override;
+    void SetVolume(VoiceId voice, float volume) override;
+
+  private:
+    SdlMixerBackend() = default;
+    struct Converted {
+        std::vector<uint8_t> bytes;
+        Mix_Chunk* chunk = nullptr;
+    };
+    Mix_Chunk* ChunkFor(const AudioClip& clip);
+    int ChannelOf(VoiceId voice) const;
+
+    std::unordered_map<uint64_t, Converted> chunks_;
+    std::vector<VoiceId> channelVoice_ = std::vector<VoiceId>(kChannels, 0);
+    VoiceId nextId_ = 1;
+    int frequency_ = 0;
+    uint16_t format_ = 0;
+    int deviceChannels_ = 0;
+};
+
+}  // namespace tw
