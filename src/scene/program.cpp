@@ -75,6 +75,7 @@ int RunProgram(const std::vector<std::string>& args) {
                : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     scene.random().Seed(seed);
     clockScene = &scene;
+    scene.UseSettings(std::make_unique<SettingsStore>(paths.dataDir / "settings.json"));
     PointerInput pointerInput(scene);
 
     // Pixels are only drawn when something will show them.

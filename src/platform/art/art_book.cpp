@@ -10,6 +10,18 @@ namespace tw {
 
 SpriteRef ArtBook::Make(std::string name, int width, int height,
                         const std::function<void(cairo_t*)>& draw) const {
+    return Draw(std::move(name), width, height, draw);
+}
+
+SpriteRef ArtBook::MakeSliced(std::string name, int width, int height, SliceBorder border,
+                              const std::function<void(cairo_t*)>& draw) const {
+    std::shared_ptr<Sprite> sprite = Draw(std::move(name), width, height, draw);
+    sprite->SetBorder(border);
+    return sprite;
+}
+
+std::shared_ptr<Sprite> ArtBook::Draw(std::string name, int width, int height,
+                                      const std::function<void(cairo_t*)>& draw) const {
     if (!withPixels_ || width <= 0 || height <= 0) {
         return std::make_shared<Sprite>(std::move(name), width, height);
     }

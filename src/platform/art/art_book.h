@@ -20,8 +20,13 @@ class ArtBook {
     // Draws into a transparent width x height surface, y growing downward as in Cairo.
     SpriteRef Make(std::string name, int width, int height,
                    const std::function<void(cairo_t*)>& draw) const;
+    // The same, for a sprite meant to be drawn sliced by this border.
+    SpriteRef MakeSliced(std::string name, int width, int height, SliceBorder border,
+                         const std::function<void(cairo_t*)>& draw) const;
 
   private:
+    std::shared_ptr<Sprite> Draw(std::string name, int width, int height,
+                                 const std::function<void(cairo_t*)>& draw) const;
     bool withPixels_;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/core/renderer.h"
 #include "platform/core/routine_scheduler.h"
 #include "platform/core/scene_object.h"
+#include "platform/data/settings_store.h"
 
 namespace tw {
 
@@ -55,6 +56,11 @@ class Scene {
 
     void AddStep(FramePhase phase, FrameStep* step);
     void RemoveStep(FrameStep* step);
+    // The key-value settings store the game's components share. A scene starts with one
+    // kept in memory; the program gives it the store backed by the settings file.
+    SettingsStore& settings() { return *settings_; }
+    void UseSettings(std::unique_ptr<SettingsStore> store) { settings_ = std::move(store); }
+
     void SetRenderer(Renderer* renderer) { renderer_ = renderer; }
     Renderer* renderer() const { return renderer_; }
 
@@ -93,6 +99,7 @@ class Scene {
     std::vector<FrameStep*> inputSteps_;
     std::vector<FrameStep*> motionSteps_;
     Renderer* renderer_ = nullptr;
+    std::unique_ptr<SettingsStore> settings_ = std::make_unique<SettingsStore>();
     double startRealTime_ = 0;
     bool paused_ = false;
 };

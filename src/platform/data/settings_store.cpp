@@ -71,6 +71,7 @@ void SettingsStore::Load() {
 }
 
 bool SettingsStore::Save() const {
+    if (file_.empty()) return true;
     json_detail::OrderedJson out = json_detail::OrderedJson::object();
     for (const auto& [key, value] : values_) {
         json_detail::OrderedJson entry = json_detail::OrderedJson::object();

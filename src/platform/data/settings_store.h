@@ -23,6 +23,8 @@ namespace tw {
 class SettingsStore {
   public:
     explicit SettingsStore(std::filesystem::path file);
+    // A store kept in memory only (tests, and a scene that was given no file).
+    SettingsStore() = default;
 
     bool HasKey(std::string_view key) const;
     // Returns false when the change could not be written (it is kept in memory and a

@@ -133,6 +133,7 @@ uint64_t DrawList::Signature() const {
     Hasher hs;
     for (const DrawItem& it : items_) {
         hs.Value(it.kind);
+        hs.Value(it.sliced);
         float f[] = {it.world.a,  it.world.b, it.world.c, it.world.d, it.world.tx,
                      it.world.ty, it.size.x,  it.size.y,  it.pivot.x, it.pivot.y,
                      it.color.r,  it.color.g, it.color.b, it.color.a};

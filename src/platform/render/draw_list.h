@@ -32,6 +32,7 @@ struct DrawItem {
     Kind kind = Kind::Rect;
     bool takesInput = false;  // a raycast target on canvases that all take input
     bool clipped = false;     // drawn and hit only inside clip
+    bool sliced = false;      // a sprite drawn in nine pieces by its border
     Affine world;             // the element's object placement; the pivot sits at its origin
     Vec2 size;
     Vec2 pivot;

@@ -91,7 +91,11 @@ void SdlRenderer::DrawItem(const tw::DrawItem& item) {
             break;
         case DrawItem::Kind::Sprite:
             if (SDL_Texture* t = SpriteTexture(*item.sprite)) {
-                DrawTexture(t, item, item.size.x, item.size.y, left, top);
+                if (item.sliced && item.sprite->border().any()) {
+                    DrawSliced(t, item, left, top);
+                } else {
+                    DrawTexture(t, item, item.size.x, item.size.y, left, top);
+                }
             }
             break;
         case DrawItem::Kind::Text: {
@@ -114,7 +118,7 @@ void SdlRenderer::DrawItem(const tw::DrawItem& item) {
 // Draws a texture over the local box whose top-left corner is (left, top) in the
 // element's space (y upward), placed, scaled and turned by the element's world matrix.
 void SdlRenderer::DrawTexture(SDL_Texture* texture, const tw::DrawItem& item, float width,
-                              float height, float left, float top) {
+                              float height, float left, float top, const SDL_Rect* part) {
     const Affine& m = item.world;
     float sx = m.ScaleX();
     float sy = m.ScaleY();
@@ -130,7 +134,7 @@ void SdlRenderer::DrawTexture(SDL_Texture* texture, const tw::DrawItem& item, fl
     SDL_SetTextureAlphaMod(texture, Channel(item.color.a));
     if (angle == 0 && flip == SDL_FLIP_NONE) {
         if (!item.clipped) {
-            SDL_RenderCopyF(renderer_, texture, nullptr, &dest);
+            SDL_RenderCopyF(renderer_, texture, part, &dest);
             return;
         }
         // Clipped by hand, taking the matching part of the texture: SDL's own clip
@@ -141,19 +145,49 @@ void SdlRenderer::DrawTexture(SDL_Texture* texture, const tw::DrawItem& item, fl
         float y0 = std::max(dest.y, kCanvasHeight - item.clip.top);
         float y1 = std::min(dest.y + dest.h, kCanvasHeight - item.clip.bottom);
         if (x1 <= x0 || y1 <= y0) return;
-        int tw = 0, th = 0;
-        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        SDL_Rect whole{0, 0, 0, 0};
+        if (part == nullptr) {
+            SDL_QueryTexture(texture, nullptr, nullptr, &whole.w, &whole.h);
+            part = &whole;
+        }
+        int tw = part->w, th = part->h;
         // Whole texels around the visible part: a plain colour's 1 x 1 texture stays whole.
         float sx = tw / dest.w, sy = th / dest.h;
         int u0 = std::clamp(static_cast<int>(std::floor((x0 - dest.x) * sx)), 0, tw - 1);
         int v0 = std::clamp(static_cast<int>(std::floor((y0 - dest.y) * sy)), 0, th - 1);
         int u1 = std::clamp(static_cast<int>(std::ceil((x1 - dest.x) * sx)), u0 + 1, tw);
         int v1 = std::clamp(static_cast<int>(std::ceil((y1 - dest.y) * sy)), v0 + 1, th);
-        SDL_Rect src{u0, v0, u1 - u0, v1 - v0};
-        SDL_FRect part{x0, y0, x1 - x0, y1 - y0};
-        SDL_RenderCopyF(renderer_, texture, &src, &part);
+        SDL_Rect src{part->x + u0, part->y + v0, u1 - u0, v1 - v0};
+        SDL_FRect visible{x0, y0, x1 - x0, y1 - y0};
+        SDL_RenderCopyF(renderer_, texture, &src, &visible);
     } else {
-        SDL_RenderCopyExF(renderer_, texture, nullptr, &dest, angle, nullptr, flip);
+        SDL_RenderCopyExF(renderer_, texture, part, &dest, angle, nullptr, flip);
+    }
+}
+
+// Nine pieces: the corners keep their size, the edges stretch along and the middle both
+// ways, so rounded frames and buttons keep their corners at any size. Borders larger
+// than the rectangle shrink in proportion.
+void SdlRenderer::DrawSliced(SDL_Texture* texture, const tw::DrawItem& item, float left,
+                             float top) {
+    const Sprite& sprite = *item.sprite;
+    const SliceBorder& b = sprite.border();
+    float w = item.size.x;
+    float h = item.size.y;
+    float fx = std::min(1.0f, w / std::max(1, b.left + b.right));
+    float fy = std::min(1.0f, h / std::max(1, b.top + b.bottom));
+    const float dx[4] = {0, b.left * fx, w - b.right * fx, w};
+    const float dy[4] = {0, b.top * fy, h - b.bottom * fy, h};
+    const int sx[4] = {0, b.left, sprite.width() - b.right, sprite.width()};
+    const int sy[4] = {0, b.top, sprite.height() - b.bottom, sprite.height()};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            float pw = dx[col + 1] - dx[col];
+            float ph = dy[row + 1] - dy[row];
+            SDL_Rect src{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+            if (pw <= 0 || ph <= 0 || src.w <= 0 || src.h <= 0) continue;
+            DrawTexture(texture, item, pw, ph, left + dx[col], top - dy[row], &src);
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Rect;
 
 namespace tw {
 
@@ -46,7 +47,8 @@ class SdlRenderer final : public Renderer {
     void DrawItem(const tw::DrawItem& item);
     void SetClip(const tw::DrawItem& item);
     void DrawTexture(SDL_Texture* texture, const tw::DrawItem& item, float width, float height,
-                     float offsetX, float offsetY);
+                     float left, float top, const SDL_Rect* part = nullptr);
+    void DrawSliced(SDL_Texture* texture, const tw::DrawItem& item, float left, float top);
     SDL_Texture* SpriteTexture(const Sprite& sprite);
     TextTexture* TextFor(const Text& text);
     void Sweep();

@@ -7,6 +7,16 @@
 
 namespace tw {
 
+// Pixels at each edge of a sprite that keep their size when an image of it is drawn
+// sliced (frames, buttons and bars that stretch to any size).
+struct SliceBorder {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+    bool any() const { return left > 0 || right > 0 || top > 0 || bottom > 0; }
+};
+
 // An image made by the program. Pixels are 32-bit ARGB with straight (not
 // premultiplied) alpha, row by row from the top. A sprite made for a headless run has a
 // size but no pixels.
@@ -20,6 +30,8 @@ class Sprite {
     bool hasPixels() const { return !pixels_.empty(); }
     const std::vector<uint32_t>& pixels() const { return pixels_; }
     uint64_t id() const { return id_; }  // unique for the program's life
+    const SliceBorder& border() const { return border_; }
+    void SetBorder(SliceBorder border) { border_ = border; }
 
   private:
     std::string name_;
@@ -27,6 +39,7 @@ class Sprite {
     int height_;
     std::vector<uint32_t> pixels_;
     uint64_t id_;
+    SliceBorder border_;
 };
 
 using SpriteRef = std::shared_ptr<const Sprite>;

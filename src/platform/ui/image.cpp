@@ -10,6 +10,7 @@ void Image::Emit(DrawList& list, const Affine& world, float alpha) const {
     item.kind = sprite ? DrawItem::Kind::Sprite : DrawItem::Kind::Rect;
     item.world = world;
     item.size = object().size;
+    item.sliced = sliced;
     item.pivot = object().pivot;
     item.color = color;
     item.color.a *= alpha;

@@ -9,6 +9,8 @@ namespace tw {
 class Image : public Graphic {
   public:
     SpriteRef sprite;
+    // Drawn in nine pieces by the sprite's border, so its corners keep their size.
+    bool sliced = false;
 
     void Emit(DrawList& list, const Affine& world, float alpha) const override;
     // Sizes the object's rectangle to the sprite's own size.

@@ -122,3 +122,60 @@ TEST(DrawOrder, TheRendererSkipsFramesWhoseDrawingDidNotChange) {
 
 }  // namespace
 }  // namespace tw
+
+namespace tw {
+namespace {
+
+// A 9 x 9 sprite with a 3-pixel border: red corners, green edges, a blue middle.
+SpriteRef NinePatch() {
+    std::vector<uint32_t> px(81);
+    for (int y = 0; y < 9; ++y) {
+        for (int x = 0; x < 9; ++x) {
+            bool edgeX = x < 3 || x >= 6;
+            bool edgeY = y < 3 || y >= 6;
+            px[y * 9 + x] =
+                edgeX && edgeY ? 0xffff0000u : (edgeX || edgeY ? 0xff00ff00u : 0xff0000ffu);
+        }
+    }
+    auto sprite = std::make_shared<Sprite>("nine", 9, 9, std::move(px));
+    sprite->SetBorder({3, 3, 3, 3});
+    return sprite;
+}
+
+TEST(DrawOrder, ASlicedImageKeepsItsCornersAtAnySize) {
+    ASSERT_EQ(TTF_Init(), 0);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(software, nullptr);
+    auto pixel = [&](int x, int y) {
+        return static_cast<const uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x] &
+               0xffffffu;
+    };
+    for (bool sliced : {true, false}) {
+        SdlRenderer renderer(software);
+        Scene scene;
+        SceneObject& canvas = scene.CreateObject("canvas");
+        canvas.AddComponent<Canvas>();
+        SceneObject& o = scene.CreateObject("box", &canvas);
+        o.size = {90, 90};
+        o.pivot = {0, 1};
+        o.localPosition = {0, 960, 0};  // top-left corner of the canvas
+        Image& image = o.AddComponent<Image>();
+        image.sprite = NinePatch();
+        image.sliced = sliced;
+        renderer.Render(scene);
+        EXPECT_EQ(pixel(1, 1), 0xff0000u);
+        EXPECT_EQ(pixel(88, 88), 0xff0000u);
+        EXPECT_EQ(pixel(45, 45), 0x0000ffu);
+        // Ten pixels in: the middle when sliced, still the stretched corner when not.
+        EXPECT_EQ(pixel(10, 10), sliced ? 0x0000ffu : 0xff0000u) << sliced;
+        EXPECT_EQ(pixel(45, 1), 0x00ff00u);
+    }
+    SDL_DestroyRenderer(software);
+    SDL_FreeSurface(surface);
+    TTF_Quit();
+}
+
+}  // namespace
+}  // namespace tw
