@@ -73,6 +73,10 @@ class Engine : public Component {
     void AllCardsWhite();
     void AssignCenterNumber();
 
+    // --- Engine animations ---
+    static constexpr int32_t kMaxMoveCards = 15;
+    int32_t maxMoveCards = kMaxMoveCards;  // the size of the move-card pool
+
     // --- Game start ---
     // The one-time help pages. Stand-in until game start is built: it only counts its
     // calls (introPopupChecks).

@@ -29,6 +29,10 @@ class GameControl : public Component {
     void CheckForLastChecks();
     int32_t lastChecksRuns = 0;
 
+    // One-shot signals of a request started and finished (the loading panel clears them).
+    bool connecting = false;
+    bool internet_loaded = false;
+
   protected:
     void Created() override;
     void Destroyed() override;

@@ -74,6 +74,17 @@ class Scene {
         }
         return nullptr;
     }
+    // Every live component of a type, in creation order.
+    template <class T>
+    std::vector<T*> FindComponents(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (Component* c : components_) {
+            if (c->destroyed_ || c->object_->destroyPending()) continue;
+            if (!includeInactive && !c->object_->activeInHierarchy()) continue;
+            if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+        }
+        return found;
+    }
     size_t componentCount() const { return components_.size(); }
 
   private:
