@@ -1,25 +1,51 @@
 #pragma once
 
+#include <filesystem>
+
 #include "platform/art/art_book.h"
 
 namespace tw {
 
+class AudioDevice;
+class Canvas;
+class PointerInput;
 class Scene;
 class SceneObject;
 
-// Builds the program's scene: every object, its placement, its art and its wiring.
+// What the program hands the scene: the services that live outside it.
+struct SceneServices {
+    AudioDevice* audio = nullptr;
+    PointerInput* pointer = nullptr;
+    std::filesystem::path dataFolder;
+};
+
+// Builds the program's scene: every object, its placement, its art and its wiring. Each
+// part of the scene has a file of its own (scene_hub.cpp, scene_table.cpp, ...); Build
+// runs them in order, so later parts may use what earlier ones made.
 class SceneBuilder {
   public:
-    SceneBuilder(Scene& scene, const ArtBook& art) : scene_(scene), art_(art) {}
+    SceneBuilder(Scene& scene, const ArtBook& art, SceneServices services)
+        : scene_(scene), art_(art), services_(services) {}
 
     void Build();
 
     SceneObject* canvas() const { return canvas_; }
 
   private:
+    // The singletons and services every component reaches: the hub and its pictures, the
+    // player state, the sound controller, the panel animation settings, the engine.
+    void BuildHub();
+    // The table canvas and its background.
+    void BuildTable();
+    // The board: rows of slots, the deck, the card animations, the hint arrow.
+    void BuildBoard();
+    // The main window with its sub-windows and help pages.
+    void BuildMainWindow();
+
     Scene& scene_;
     const ArtBook& art_;
-    SceneObject* canvas_ = nullptr;
+    SceneServices services_;
+    SceneObject* canvas_ = nullptr;  // the table canvas
 };
 
 }  // namespace tw

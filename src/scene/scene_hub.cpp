@@ -1,0 +1,83 @@
+#include <algorithm>
+#include <cmath>
+
+#include "game/card_art.h"
+#include "game/engine.h"
+#include "platform/anim/panel_animation_settings.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
+#include "scene/scene_builder.h"
+#include "state/game_control.h"
+#include "state/main_references.h"
+#include "state/sound/sound_bank.h"
+#include "state/sound_controller.h"
+
+namespace tw {
+namespace {
+
+AudioClipRef ToClip(const SynthClip& synth) {
+    std::vector<int16_t> pcm(synth.samples.size());
+    std::transform(synth.samples.begin(), synth.samples.end(), pcm.begin(), [](float v) {
+        return static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
+    });
+    return std::make_shared<AudioClip>(synth.name, synth.sampleRate, 1, std::move(pcm));
+}
+
+// The sound controller's clip fields by the names the sound bank makes them under.
+void AssignClips(SoundController& sound) {
+    const std::pair<std::string_view, AudioClipRef*> fields[] = {
+        {"m_Music", &sound.m_Music},
+        {"m_Shuffle", &sound.m_Shuffle},
+        {"m_DealCard", &sound.m_DealCard},
+        {"m_CardLand", &sound.m_CardLand},
+        {"m_MovePile", &sound.m_MovePile},
+        {"m_MoveFinish", &sound.m_MoveFinish},
+        {"m_MoveFail", &sound.m_MoveFail},
+        {"m_TrophyFade", &sound.m_TrophyFade},
+        {"m_TrophyDeliver", &sound.m_TrophyDeliver},
+        {"m_AwardDiamond", &sound.m_AwardDiamond},
+        {"m_AwardGold", &sound.m_AwardGold},
+        {"m_AwardSilver", &sound.m_AwardSilver},
+        {"m_AwardBronze", &sound.m_AwardBronze},
+        {"m_Finish", &sound.m_Finish},
+        {"m_ScaleIn", &sound.m_ScaleIn},
+        {"m_ComboCountReached", &sound.m_ComboCountReached},
+        {"m_Fail", &sound.m_Fail},
+        {"m_Unlock", &sound.m_Unlock},
+        {"m_DefaultWindowIn", &sound.m_DefaultWindowIn},
+        {"m_DefaultWindowOut", &sound.m_DefaultWindowOut},
+        {"m_Error", &sound.m_Error},
+        {"m_Play", &sound.m_Play},
+    };
+    for (const SynthClip& clip : SoundBank::MakeAll()) {
+        auto it = std::find_if(std::begin(fields), std::end(fields),
+                               [&](const auto& f) { return f.first == clip.name; });
+        if (it != std::end(fields)) *it->second = ToClip(clip);
+    }
+}
+
+}  // namespace
+
+void SceneBuilder::BuildHub() {
+    SceneObject& hub = scene_.CreateObject("Main_References");
+    Main_References& refs = hub.AddComponent<Main_References>();
+    hub.AddComponent<PanelAnimationSettings>();
+
+    CardArt cards = CardArt::Make(art_);
+    refs.cardBackSprite = cards.back;
+
+    SceneObject& state = scene_.CreateObject("GameControl");
+    GameControl& player = state.AddComponent<GameControl>();
+    player.card_sprites = cards.faces;
+    player.card_sprites_color = cards.colorFaces;
+
+    SceneObject& soundObject = scene_.CreateObject("SoundController");
+    SoundController& sound = soundObject.AddComponent<SoundController>();
+    sound.device = services_.audio;
+    AssignClips(sound);
+
+    scene_.CreateObject("Engine").AddComponent<Engine>();
+}
+
+}  // namespace tw
