@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "game/card_row_data.h"
@@ -11,8 +12,15 @@
 
 namespace tw {
 
+class CardScrollerCellView;
 class Image;
+class ListView;
+class MainLoading;
+class MainWindow;
+class SceneObject;
 class Text;
+class TrophyAnim;
+class WindowSuit;
 
 // The card game's singleton: the deck, the row of piles, the legal moves and the layout
 // of the row over the board's rows of three slots. Its operations live in several files
@@ -73,9 +81,64 @@ class Engine : public Component {
     void AllCardsWhite();
     void AssignCenterNumber();
 
+    // --- Turn flow ---
+    bool can_click = false;             // piles, restart, suit change and most windows take taps
+    bool can_click_buttons = true;      // header and window buttons take taps
+    ListView* scrollRect = nullptr;     // the board's scroll view (scene reference)
+    bool waiting_popup_window = false;  // a help page must close before dealing goes on
+    int32_t combo_count = 0;            // moves since the last deal
+    CardRef selectedCard;               // the pile being moved
+    CardRef targetCard;                 // its chosen target
+    Image* replaceImageSlot = nullptr;  // the target slot's card image
+    bool move_success = false;          // the drop was on a legal target of the held pile
+    int32_t lastMoveFromPosition = 0;
+    CardRef lastMovedCard;
+    int32_t move_count = 0;                          // card images still sliding
+    int32_t move_card_counter = 0;                   // move-card images in use by the last move
+    bool cardsMoving = false;                        // a move's slide animation runs
+    float draw_speed = 0.5f;                         // flight time of a dealt card, seconds
+    CardScrollerCellView* dealSlotScript = nullptr;  // where the card being dealt lands
+    SceneObject* dealSlot = nullptr;
+    bool assist_arrows = false;  // the arrow-assist option
+    // Press-and-drag state of the slot input.
+    bool pointer_down = false;
+    bool can_drop = false;
+    bool card_dropped = false;
+
+    // --- Game start and restart ---
+    MainWindow* mainWindow = nullptr;  // scene references
+    WindowSuit* windowSuit = nullptr;
+    MainLoading* mainLoading = nullptr;
+    SceneObject* scroller = nullptr;            // the board list view's object
+    std::vector<SceneObject*> objectsToEnable;  // hidden by the finish animation
+    bool game_started = false;
+    bool first_game_played = false;
+    int32_t gamesFinishedCount = 0;
+
+    // --- Suit change ---
+    int32_t suit_choice = 0;
+    CardList topRowList;  // the first three piles when the suit change completed
+    std::string suitChangePracticeString;
+    bool practiceStringBuilt = false;
+    int32_t practice_string_difficulty = 0;
+
+    // --- End of game and results ---
+    bool already_changed_and_finished = false;
+    int32_t last_trophy_earned = 0;  // grade: 0 none, 1 diamond, 2 gold, 3 silver, 4 bronze
+    bool popup_diamond = false;
+    int32_t share_type = 0;
+    bool server_save_success = false;
+    bool server_save_error = false;
+    bool skip_server_save = false;
+    bool waiting_internet_window = false;
+
     // --- Engine animations ---
     static constexpr int32_t kMaxMoveCards = 15;
     int32_t maxMoveCards = kMaxMoveCards;  // the size of the move-card pool
+    std::vector<Image*> movedImages;       // slot pictures covered by sliding images
+    bool cards_pulsing = false;            // the hint pulses run
+    SceneObject* centerTarget = nullptr;   // the point the last piles fly to
+    TrophyAnim* trophyAnim = nullptr;
 
     // --- Game start ---
     // The one-time help pages. Stand-in until game start is built: it only counts its
