@@ -6,6 +6,7 @@
 namespace tw {
 
 class CardScrollerController;
+class HeaderFooter;
 class MainWindow;
 
 // The scene hub through which components reach each other and the shared pictures. Only
@@ -20,6 +21,7 @@ class Main_References : public Component {
     // Registered by the components themselves before their first frame.
     CardScrollerController* cardScrollerController = nullptr;
     MainWindow* mainWindowScript = nullptr;
+    HeaderFooter* headerFooterScript = nullptr;
 
   protected:
     void Created() override;
