@@ -62,6 +62,7 @@ int RunProgram(const std::vector<std::string>& args) {
     // Pixels are only drawn when something will show them.
     ArtBook art(!o.headless || !o.screenshot.empty());
     SceneBuilder builder(scene, art);
+    builder.dataFolder = paths.dataDir;
     builder.Build();
 
     if (o.headless) {

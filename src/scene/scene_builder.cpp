@@ -6,6 +6,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "scene/table_art.h"
+#include "state/game_control.h"
 
 namespace tw {
 
@@ -13,6 +14,9 @@ void SceneBuilder::Build() {
     const float w = SdlRenderer::kCanvasWidth;
     const float h = SdlRenderer::kCanvasHeight;
     TableArt table = TableArt::Make(art_);
+
+    // The player state: defaults, then the save file, before the first frame.
+    scene_.CreateObject("GameControl").AddComponent<GameControl>().dataFolder = dataFolder;
 
     // The main canvas covers the window; world (0, 0) is its bottom-left corner.
     canvas_ = &scene_.CreateObject("Canvas");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "platform/art/art_book.h"
 
 namespace tw {
@@ -13,6 +15,9 @@ class SceneBuilder {
     SceneBuilder(Scene& scene, const ArtBook& art) : scene_(scene), art_(art) {}
 
     void Build();
+
+    // The folder of the player's save file.
+    std::filesystem::path dataFolder;
 
     SceneObject* canvas() const { return canvas_; }
 
