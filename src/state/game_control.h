@@ -179,8 +179,6 @@ class GameControl : public Component {
     void Save(bool upload);
     // Sets trophyJson from trophyList: a JSON array, or "" for an empty list.
     void BuildTrophyJson();
-    // The record the save file holds for the current state.
-    PlayerData BuildSaveRecord() const;
 
     // --- Rating, scores and the friends board (game_control_rating.cpp) ---
     int32_t CalculateRating(bool current) const;
@@ -211,6 +209,8 @@ class GameControl : public Component {
 
   private:
     void Load();
+    // The record the save file holds for the current state.
+    PlayerData BuildSaveRecord() const;
     HeaderFooter* Header() const;
 };
 

@@ -55,6 +55,7 @@ TEST_F(PlayerStateTest, ASecondStartLoadsTheFileAndLeavesItUntouched) {
     log.Clear();
 
     PlayerStateRun& r = Run();
+    EXPECT_FALSE(log.Contains("ResetNoFile"));
     EXPECT_TRUE(log.Contains("Reset"));
     EXPECT_TRUE(log.Contains("Loaded"));
     EXPECT_TRUE(r.gc->init_finished);
