@@ -11,7 +11,8 @@
 namespace tw {
 namespace {
 
-// A fresh folder on the same disk as a real data folder, removed afterwards.
+// A fresh folder for the save file, removed afterwards. (Here /tmp is on the same disk as
+// the data folder, so the flush to disk is really measured.)
 struct BenchFolder {
     std::filesystem::path path;
     BenchFolder() {

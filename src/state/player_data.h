@@ -15,7 +15,7 @@ namespace tw {
 // remoting stream. Made with every member zero, false or absent.
 struct PlayerData {
     static constexpr std::string_view kClassName = "PlayerData";
-    // The library record's name. Only our own reader sees it, and it accepts any name.
+    // The library record's name. Any name will do: readers of the format, ours too, take any.
     static constexpr std::string_view kLibraryName = "Tarnwick";
 
     int32_t trophies_diamond = 0;
