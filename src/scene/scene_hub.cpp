@@ -8,10 +8,13 @@
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "scene/scene_builder.h"
+#include "state/ad_control.h"
+#include "state/facebook_s.h"
 #include "state/game_control.h"
 #include "state/main_references.h"
 #include "state/sound/sound_bank.h"
 #include "state/sound_controller.h"
+#include "windows/header_footer.h"
 
 namespace tw {
 namespace {
@@ -67,10 +70,17 @@ void SceneBuilder::BuildHub() {
     CardArt cards = CardArt::Make(art_);
     refs.cardBackSprite = cards.back;
 
+    // The header registers itself at its start, and the player state refreshes it at its
+    // own, so the header comes first.
+    scene_.CreateObject("HeaderFooter").AddComponent<HeaderFooter>();
+    scene_.CreateObject("FacebookS").AddComponent<FacebookS>();
+    scene_.CreateObject("AdControl").AddComponent<AdControl>();
+
     SceneObject& state = scene_.CreateObject("GameControl");
     GameControl& player = state.AddComponent<GameControl>();
     player.card_sprites = cards.faces;
     player.card_sprites_color = cards.colorFaces;
+    player.dataFolder = services_.dataFolder;
 
     SceneObject& soundObject = scene_.CreateObject("SoundController");
     SoundController& sound = soundObject.AddComponent<SoundController>();

@@ -2,40 +2,216 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "platform/core/component.h"
+#include "platform/data/date_time.h"
 #include "platform/render/sprite.h"
+#include "state/friend_data.h"
+#include "state/game_data.h"
+#include "state/player_data.h"
+#include "state/trophy_info.h"
 
 namespace tw {
 
-// The player-state singleton. Only what the card game needs so far is here: the two face
-// sets and the idle timer. The rest of the player state, its start-up, its once-a-frame
-// timers and its save file come with the player-state work.
+class HeaderFooter;
+
+// The player-state singleton: every counter, flag, timer and list that describes the
+// player and the online services. All parts of the game read and write its fields.
+// Its operations live in several files by concern: game_control.cpp (creation, start-up,
+// defaults, server clock, suit changes), game_control_timers.cpp (once a frame and across
+// pauses), game_control_save.cpp (the save file), game_control_rating.cpp (rating, scores,
+// ordinals and the friends board).
+//
+// Every date-time here is UTC. Counters are plain 32-bit ints without an upper bound.
 class GameControl : public Component {
   public:
     static GameControl* control;
+    static constexpr const char* kSaveFileName = "playerInfo.dat";
 
-    // The plain and the colour-assist faces, indexed by a card's spriteIndex; set in the
-    // scene.
+    // The folder of the save file; set by the scene builder. Empty keeps the player state
+    // in memory only (scenes that test other parts).
+    std::filesystem::path dataFolder;
+
+    // --- Card faces: plain and colour-assist, indexed by spriteIndex; set in the scene ---
     std::array<SpriteRef, 52> card_sprites;
     std::array<SpriteRef, 52> card_sprites_color;
 
-    // Idle timer: seconds since the last player action, counted while move_timer_on.
+    // --- All-time trophies (saved) ---
+    int32_t trophies_diamond = 0;
+    int32_t trophies_gold = 0;
+    int32_t trophies_silver = 0;
+    int32_t trophies_bronze = 0;
+    // --- Season trophies, from the server; the reset leaves them ---
+    int32_t trophies_diamond_current = 0;
+    int32_t trophies_gold_current = 0;
+    int32_t trophies_silver_current = 0;
+    int32_t trophies_bronze_current = 0;
+
+    // --- Counters (saved) ---
+    int32_t saves = 0;  // local saves; the reset leaves it
+    int32_t games_played = 0;
+    int32_t games_played_current = 0;
+    int32_t suit_change_count = 5;
+
+    std::string trophyJson;  // the trophy list as JSON text (saved)
+    int32_t current_rating = 0;
+
+    // --- Log-in (saved) ---
+    bool has_logged_in_before = false;
+    bool has_logged_friends_before = false;
+
+    // --- Score (saved) ---
+    int32_t global_score = 1;
+    int32_t advert_counter = 0;  // games since the last video advert; the reset leaves it
+    int32_t version_build = 0;
+
+    // --- Rank ---
+    int32_t player_rank = 0;  // 0: not ranked this season
+    int32_t total_players_ranked = 0;
+
+    // --- Dates (saved, except last_server_update) ---
+    UtcDateTime last_checked_rank = UtcDateTime::Now();
+    UtcDateTime last_asked_login = UtcDateTime::Now();
+    UtcDateTime last_asked_friends = UtcDateTime::Now();
+    UtcDateTime last_shared_friends = UtcDateTime::Now() - TimeSpan::FromDays(1);
+    std::string last_server_update;
+
+    // --- Results not yet taken by the server (saved) ---
+    int32_t trophies_diamond_other = 0;
+    int32_t trophies_gold_other = 0;
+    int32_t trophies_silver_other = 0;
+    int32_t trophies_bronze_other = 0;
+    int32_t games_played_other = 0;
+
+    // --- Trophies counted while the server rolls the season over ---
+    int32_t trophies_diamond_rolling = 0;
+    int32_t trophies_gold_rolling = 0;
+    int32_t trophies_silver_rolling = 0;
+    int32_t trophies_bronze_rolling = 0;
+
+    // --- Combos ---
+    int32_t combo_count_for_suit_change = 10;
+    int32_t combo_reward = 1;
+
+    // --- Idle timer: seconds since the last player action, counted while move_timer_on ---
     float move_timer = 0;
     bool move_timer_on = false;
+
+    // --- Social state; the one-shot flags are cleared by the component that acts ---
+    bool get_facebook_pics = false;
+    std::string fb_token;  // the social id: "x" + user id + "x"; empty until logged in
+    bool invoke_save_user = false;
+    bool internet_loaded = false;
+    std::string fbname;
+    bool connecting = false;
+    bool allow_fetch_friends = true;
+    int32_t friend_count = 0;
+
+    // --- Friends board ---
+    int32_t player_board_index = 0;
+    int32_t rank_type = 0;  // 1 all-time, 2 season
+
+    // --- Timers, seconds ---
+    float server_timer = 0;  // since the server time was last fetched (since start before)
+    float pause_timer = 0;   // real time since start-up when the program was paused
+    bool was_paused = false;
+
+    FriendList friendsBox;   // the friends' records from the game server
+    FriendList friendBoard;  // the friends board with the player's own record
+
+    float timer_fetch_friends = 0;
+    float timer_fetch_rank = 0;  // runs only while timer_fetch_rank_active
+    bool timer_fetch_rank_active = false;
+
+    // --- Flags ---
+    bool first_time_rank_fetch = false;
+    bool internet_was_reached = false;
+    bool first_time_server_fetch = false;
+    bool profile_picture_fetched = false;
+
+    float timer_check_new_friends = 0;
+
+    // --- Friends of the social network ---
+    std::vector<std::string> friend_list;       // social ids of the friends who play
+    std::vector<std::string> id_list;           // user ids whose pictures are wanted
+    std::vector<std::string> newFriendsList;    // user ids new since the last count
+    std::map<std::string, SpriteRef> pic_dict;  // pictures by user id (no "x" wrapping)
+    std::string temp_id;
+    TrophyList trophyList;
+
+    // --- Versions ---
+    uint32_t version_game_data = 5;       // of the game data last applied (saved)
+    int32_t version_game_data_build = 5;  // of the game data shipped with the program
+
+    // --- Start-up ---
+    bool init_finished = false;  // the save file has been applied
+    GameData gameData;
+    std::string new_friend_id;
+
+    // --- Defaults, start-up, server clock, suit changes (game_control.cpp) ---
+    // Sets the defaults; with `write` also saves them when a save file exists.
+    void Reset(bool write);
+    void ResetDefaults();
+    // The server's clock: the server's date plus the seconds since it was taken, or the
+    // device's UTC clock plus the seconds since start-up before the server answered.
+    UtcDateTime NowServerTime() const;
+    // Adds suit changes to the stock, refreshes the header's count and saves.
+    void AddSuitChange(int32_t n);
+    void ResetLastAskedLogin();
 
     // The daily reminder check. Stand-in until the reminders are built: it only counts
     // its calls (lastChecksRuns) so the engine's call can be checked.
     void CheckForLastChecks();
     int32_t lastChecksRuns = 0;
 
-    // One-shot signals of a request started and finished (the loading panel clears them).
-    bool connecting = false;
-    bool internet_loaded = false;
+    // --- Timers (game_control_timers.cpp) ---
+    // Adds the wall time spent paused to every timer but the idle timer.
+    void AddPausedTime();
+
+    // --- Save file (game_control_save.cpp) ---
+    std::filesystem::path SaveFilePath() const { return dataFolder / kSaveFileName; }
+    // Writes the whole save file (saves + 1 first). With `upload` and a social id, also
+    // asks the game-server client for a save of the user.
+    void Save(bool upload);
+    // Sets trophyJson from trophyList: a JSON array, or "" for an empty list.
+    void BuildTrophyJson();
+
+    // --- Rating, scores and the friends board (game_control_rating.cpp) ---
+    int32_t CalculateRating(bool current) const;
+    void CalculateFriendRating(FriendData& f) const;
+    // Points of one trophy: 0 diamond, 1 gold, 2 silver, 3 bronze; anything else 0.
+    int32_t GetTrophyValue(int32_t kind) const;
+    int32_t CalculateGlobalScore() const;
+    int32_t CalculateGlobalScoreTrophy(const TrophyInfo& t) const;
+    int32_t GetTotalTrophies() const;
+    int32_t GetTotalTrophiesCurrent() const;
+    std::string CurrentSeasonString() const;
+    static std::string AddOrdinal(int32_t n);
+    // Whole days since the invite link was last shared.
+    int32_t CalculateLastShareFriends() const;
+    FriendRef BuildPlayerData() const;
+    // The friends plus the player's own record, sorted by type (1 all-time rating, 2
+    // season rating, else unsorted); finds the player's own row.
+    void BuildFriendsBoard(int32_t type);
+    void PopulateFriendPics();
 
   protected:
     void Created() override;
+    void Started() override;
+    void Update() override;
+    void Paused() override;
+    void Resumed() override;
     void Destroyed() override;
+
+  private:
+    void Load();
+    // The record the save file holds for the current state.
+    PlayerData BuildSaveRecord() const;
+    HeaderFooter* Header() const;
 };
 
 }  // namespace tw

@@ -1,0 +1,26 @@
+#include "windows/header_footer.h"
+
+#include "state/main_references.h"
+
+namespace tw {
+
+void HeaderFooter::Started() {
+    if (Main_References::control != nullptr) Main_References::control->headerFooterScript = this;
+}
+
+void HeaderFooter::Destroyed() {
+    if (Main_References::control != nullptr &&
+        Main_References::control->headerFooterScript == this) {
+        Main_References::control->headerFooterScript = nullptr;
+    }
+}
+
+void HeaderFooter::UpdateHeaderInfo() {
+    ++headerInfoUpdates;
+}
+
+void HeaderFooter::UpdateSuitChangeCountText() {
+    ++suitChangeCountUpdates;
+}
+
+}  // namespace tw
