@@ -7,7 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <span>
 #include <string>
+
+#include "platform/data/nrbf_reader.h"
+#include "platform/data/safe_file.h"
+#include "state/player_data.h"
 
 namespace {
 
@@ -60,6 +65,29 @@ TEST_F(ProgramTest, ScreenshotIsAPngOfTheWindowSize) {
     EXPECT_EQ(image->w, 540);
     EXPECT_EQ(image->h, 960);
     SDL_FreeSurface(image);
+}
+
+TEST_F(ProgramTest, AFirstRunWritesTheDefaultSaveAndASecondLoadsItUntouched) {
+    std::string args = "--headless --frames 120 --data-dir " + dir.string();
+    RunResult first = RunTarnwick(args);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    fs::path save = dir / "playerInfo.dat";
+    tw::FileReadResult bytes = tw::ReadWholeFile(save, 1 << 20);
+    ASSERT_EQ(bytes.status, tw::FileReadResult::Status::Ok);
+    std::span<const uint8_t> raw(reinterpret_cast<const uint8_t*>(bytes.bytes.data()),
+                                 bytes.bytes.size());
+    tw::Result<tw::NrbfObject> stream = tw::ReadNrbf(raw);
+    ASSERT_TRUE(stream.ok()) << stream.error;
+    tw::Result<tw::PlayerData> record = tw::PlayerData::FromNrbf(*stream);
+    ASSERT_TRUE(record.ok()) << record.error;
+    EXPECT_EQ(record->saves, 1);
+    EXPECT_EQ(record->suit_change_count, 5);
+    EXPECT_EQ(record->global_score, 1);
+
+    RunResult second = RunTarnwick(args);
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_NE(second.output.find("Loaded"), std::string::npos);
+    EXPECT_EQ(tw::ReadWholeFile(save, 1 << 20).bytes, bytes.bytes);
 }
 
 TEST_F(ProgramTest, BadFlagsPrintTheProblemAndTheUsageWithExitCode2) {
