@@ -603,24 +603,38 @@ void DrawPlay(cairo_t* cr, int s) {
 }
 
 void DrawReplay(cairo_t* cr, int s) {
-    const double c = s / 2.0, R = s / 2.0 - 2;
-    RoundFace(cr, c, c - 1, R, kGreen);
-    const double k = s / 64.0, r = 14 * k, w = 6.5 * k;
-    const double start = -kPi * 0.30, end = start + kPi * 1.55;
-    // The arc as a closed band so it gets the same outline as the head.
-    cairo_arc(cr, c, c - 1, r + w / 2, start, end);
-    cairo_arc_negative(cr, c, c - 1, r - w / 2, end, start);
-    cairo_close_path(cr);
-    WhiteGlyph(cr, kGreen, 4 * k);
-    // Arrow head at the start of the arc, pointing along it (clockwise).
-    const double ax = c + r * std::cos(start), ay = c - 1 + r * std::sin(start);
-    const double tx = -std::sin(start), ty = std::cos(start);  // tangent, clockwise
-    const double nx = std::cos(start), ny = std::sin(start);
-    cairo_move_to(cr, ax + tx * 9 * k, ay + ty * 9 * k);
-    cairo_line_to(cr, ax - tx * 4 * k + nx * 10 * k, ay - ty * 4 * k + ny * 10 * k);
-    cairo_line_to(cr, ax - tx * 4 * k - nx * 10 * k, ay - ty * 4 * k - ny * 10 * k);
-    cairo_close_path(cr);
-    WhiteGlyph(cr, kGreen, 4 * k);
+    const double c = s / 2.0, cy = c - 1, R = s / 2.0 - 2;
+    RoundFace(cr, c, cy, R, kGreen);
+    const double k = s / 64.0, r = 13 * k, w = 6.5 * k;
+    // A clockwise band round the centre, open at the top, its head running into the gap.
+    const double start = -kPi / 2 + 0.8, end = 1.5 * kPi - 0.5;
+    const double ax = c + r * std::cos(end), ay = cy + r * std::sin(end);
+    const double tx = -std::sin(end), ty = std::cos(end);  // clockwise tangent
+    const double nx = std::cos(end), ny = std::sin(end);
+    const double head = 10.5 * k;
+    auto band = [&] {
+        cairo_arc(cr, c, cy, r + w / 2, start, end);
+        cairo_arc_negative(cr, c, cy, r - w / 2, end, start);
+        cairo_close_path(cr);
+    };
+    auto tip = [&] {
+        cairo_move_to(cr, ax + tx * 12 * k, ay + ty * 12 * k);
+        cairo_line_to(cr, ax - tx * k + nx * head, ay - ty * k + ny * head);
+        cairo_line_to(cr, ax - tx * k - nx * head, ay - ty * k - ny * head);
+        cairo_close_path(cr);
+    };
+    // Both outlined first, then both filled, so the joint shows no seam.
+    band();
+    tip();
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, 4 * k);
+    Set(cr, kGreen.edge, 0.85);
+    cairo_stroke(cr);
+    art::SetColor(cr, 1, 1, 1);
+    band();
+    cairo_fill(cr);
+    tip();
+    cairo_fill(cr);
 }
 
 void FaceDisc(cairo_t* cr, double c, double R) {

@@ -217,6 +217,19 @@ TEST(HubArt, DrawsContactSheets) {
     natural.Put(r.trophyDiamond, 140, 790, 96, 96);
     natural.Put(r.trophyGold, 16, 790, 96, 96);
     natural.Write("hub_art_natural.png");
+    Sheet zoom(book);
+    zoom.Put(r.trophyDiamond, 0, 0, 270, 270);
+    zoom.Put(r.trophyGold, 270, 0, 270, 270);
+    zoom.Put(r.iconPlay, 0, 280, 180, 180);
+    zoom.Put(r.iconReplay, 180, 280, 180, 180);
+    zoom.Put(r.iconSocial, 360, 280, 180, 180);
+    zoom.Put(r.iconFaceDead, 0, 470, 180, 180);
+    zoom.Put(r.iconFaceShy, 180, 470, 180, 180);
+    zoom.Put(r.suitClub, 360, 470, 180, 180);
+    zoom.Put(r.bannerGreen, 0, 660, 540, 95);
+    zoom.Put(r.buttonYellow, 0, 770, 270, 94);
+    zoom.Put(r.gaugeBackgroundYellow, 300, 770, 108, 96);
+    zoom.Write("hub_art_zoom.png");
 
     // The sliced sprites stretched and squeezed to the sizes the layout asks of them.
     Sheet stretched(book);
@@ -238,7 +251,7 @@ TEST(HubArt, DrawsContactSheets) {
     stretched.Put(r.sliderBackgroundGray, 10, 768, 520, 56);
     stretched.Put(r.sliderBackgroundWhite, 10, 830, 300, 28);
     stretched.Put(r.sliderFillYellow, 14, 833, 200, 22);
-    stretched.Put(r.sliderBackgroundYellow, 320, 830, 100, 60);
+    stretched.Put(r.sliderBackgroundYellow, 320, 830, 100, 30);
     stretched.Put(r.sliderBackgroundRed, 430, 830, 100, 28);
     stretched.Put(r.sliderFillRed, 434, 833, 30, 22);
     stretched.Put(r.sliderFillGray, 10, 866, 300, 16);
