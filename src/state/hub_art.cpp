@@ -65,6 +65,18 @@ void Shadow(cairo_t* cr, double x, double y, double w, double h, double r, doubl
     cairo_fill(cr);
 }
 
+// Fills the current path with a soft white glow centred on (x, y), fading out by radius r
+// (a sheen that needs no clip).
+void WhiteGlow(cairo_t* cr, double x, double y, double r, double a) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(x, y, 0, x, y, r);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, a);
+    cairo_pattern_add_color_stop_rgba(p, 0.6, 1, 1, 1, a * 0.5);
+    cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
 // ---- Plates, bars and buttons (all sliced: only vertical shading, so edges stretch) ----
 
 // A flat plate: list cells, small buttons and bars.
@@ -321,10 +333,11 @@ void DrawMedal(cairo_t* cr, int s, Metal m, Rgb ribbon) {
     // Beaded ring, then the inner field shaded the other way so it looks sunk.
     for (int i = 0; i < 28; ++i) {
         double a = i * 2 * kPi / 28;
+        cairo_new_sub_path(cr);
         cairo_arc(cr, cx + (R - 6) * std::cos(a), cy + (R - 6) * std::sin(a), 1.8, 0, 2 * kPi);
-        Set(cr, m.light, 0.8);
-        cairo_fill(cr);
     }
+    Set(cr, m.light, 0.8);
+    cairo_fill(cr);
     const double inner = R - 12;
     cairo_arc(cr, cx, cy, inner, 0, 2 * kPi);
     MetalSource(cr, cx - inner, cy - inner, 2 * inner, m, true);
@@ -342,13 +355,8 @@ void DrawMedal(cairo_t* cr, int s, Metal m, Rgb ribbon) {
     Set(cr, m.dark, 0.6);
     cairo_stroke(cr);
     // Sheen across the upper left of the disc.
-    cairo_save(cr);
     cairo_arc(cr, cx, cy, R - 1, 0, 2 * kPi);
-    cairo_clip(cr);
-    cairo_arc(cr, cx - 28, cy - 34, 40, 0, 2 * kPi);
-    art::SetColor(cr, 1, 1, 1, 0.18);
-    cairo_fill(cr);
-    cairo_restore(cr);
+    WhiteGlow(cr, cx - 26, cy - 30, 46, 0.3);
     Sparkle(cr, cx + 30, cy - 32, 10, 0.9);
 }
 
@@ -541,13 +549,8 @@ void DrawSuitIcon(cairo_t* cr, int s, Suit suit) {
     FillVertical(cr, s * 0.1, s * 0.9, top, bottom);
     cairo_new_path(cr);
     // Sheen on the upper left.
-    cairo_save(cr);
     path(0, 0);
-    cairo_clip(cr);
-    cairo_arc(cr, s * 0.36, s * 0.3, s * 0.2, 0, 2 * kPi);
-    art::SetColor(cr, 1, 1, 1, 0.22);
-    cairo_fill(cr);
-    cairo_restore(cr);
+    WhiteGlow(cr, s * 0.36, s * 0.3, s * 0.26, 0.3);
 }
 
 // A round gold button face that icons sit on (round, so the replay spin looks right).
@@ -563,14 +566,10 @@ void RoundFace(cairo_t* cr, double cx, double cy, double R, Tone t) {
     cairo_set_line_width(cr, 1);
     art::SetColor(cr, 1, 1, 1, 0.5);
     cairo_stroke(cr);
-    // A flattened disc of sheen over the upper half.
-    cairo_save(cr);
-    cairo_arc(cr, cx, cy, R - 4, 0, 2 * kPi);
-    cairo_clip(cr);
-    cairo_new_path(cr);
+    // A flattened disc of sheen over the upper half, kept inside the face.
     cairo_save(cr);
     cairo_scale(cr, 1, 0.6);
-    cairo_arc(cr, cx, (cy - R * 0.45) / 0.6, R * 0.72, 0, 2 * kPi);
+    cairo_arc(cr, cx, (cy - R * 0.42) / 0.6, R * 0.66, 0, 2 * kPi);
     cairo_restore(cr);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, cy - R, 0, cy);
     cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.55);
@@ -578,7 +577,6 @@ void RoundFace(cairo_t* cr, double cx, double cy, double R, Tone t) {
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
-    cairo_restore(cr);
 }
 
 // Strokes the glyph path dark and wide first, then fills it white, for an even outline.
