@@ -11,6 +11,7 @@
 #include "state/ad_control.h"
 #include "state/facebook_s.h"
 #include "state/game_control.h"
+#include "state/hub_art.h"
 #include "state/main_references.h"
 #include "state/sound/sound_bank.h"
 #include "state/sound_controller.h"
@@ -69,6 +70,7 @@ void SceneBuilder::BuildHub() {
 
     CardArt cards = CardArt::Make(art_);
     refs.cardBackSprite = cards.back;
+    PaintHub(refs, art_);
 
     // The header registers itself at its start, and the player state refreshes it at its
     // own, so the header comes first.
