@@ -1,5 +1,7 @@
 #include "game/card_art.h"
 
+#include "platform/art/suit_shapes.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -42,78 +44,16 @@ void SetRgb(cairo_t* cr, Rgb c, double a = 1.0) {
     art::SetColor(cr, c.r, c.g, c.b, a);
 }
 
-// Suit outlines in a unit box centred on the origin, y down; the caller scales them.
-void HeartPath(cairo_t* cr) {
-    cairo_move_to(cr, 0, 0.5);
-    cairo_curve_to(cr, -0.12, 0.36, -0.5, 0.14, -0.5, -0.14);
-    cairo_curve_to(cr, -0.5, -0.5, -0.06, -0.56, 0, -0.26);
-    cairo_curve_to(cr, 0.06, -0.56, 0.5, -0.5, 0.5, -0.14);
-    cairo_curve_to(cr, 0.5, 0.14, 0.12, 0.36, 0, 0.5);
-    cairo_close_path(cr);
-}
-
-void DiamondPath(cairo_t* cr) {
-    cairo_move_to(cr, 0, -0.5);
-    cairo_curve_to(cr, 0.12, -0.3, 0.26, -0.14, 0.4, 0);
-    cairo_curve_to(cr, 0.26, 0.14, 0.12, 0.3, 0, 0.5);
-    cairo_curve_to(cr, -0.12, 0.3, -0.26, 0.14, -0.4, 0);
-    cairo_curve_to(cr, -0.26, -0.14, -0.12, -0.3, 0, -0.5);
-    cairo_close_path(cr);
-}
-
-void StemPath(cairo_t* cr) {
-    cairo_move_to(cr, 0, 0.02);
-    cairo_curve_to(cr, 0.02, 0.26, 0.1, 0.42, 0.22, 0.5);
-    cairo_line_to(cr, -0.22, 0.5);
-    cairo_curve_to(cr, -0.1, 0.42, -0.02, 0.26, 0, 0.02);
-    cairo_close_path(cr);
-}
-
-void SpadePath(cairo_t* cr) {
-    cairo_move_to(cr, 0, -0.5);
-    cairo_curve_to(cr, 0.1, -0.34, 0.5, -0.12, 0.5, 0.12);
-    cairo_curve_to(cr, 0.5, 0.4, 0.12, 0.44, 0.02, 0.2);
-    cairo_line_to(cr, -0.02, 0.2);
-    cairo_curve_to(cr, -0.12, 0.44, -0.5, 0.4, -0.5, 0.12);
-    cairo_curve_to(cr, -0.5, -0.12, -0.1, -0.34, 0, -0.5);
-    cairo_close_path(cr);
-    StemPath(cr);
-}
-
-void ClubPath(cairo_t* cr) {
-    const double r = 0.235;
-    const double two_pi = 2 * std::numbers::pi;
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, -0.25, r, 0, two_pi);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, -0.255, 0.08, r, 0, two_pi);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0.255, 0.08, r, 0, two_pi);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0.0, 0.14, 0, two_pi);
-    StemPath(cr);
-}
-
 // A filled suit of the given height centred on (cx, cy).
 void DrawSuit(cairo_t* cr, int suit, double cx, double cy, double size, Rgb color) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, size, size);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    switch (suit) {
-        case kHearts:
-            HeartPath(cr);
-            break;
-        case kSpades:
-            SpadePath(cr);
-            break;
-        case kDiamonds:
-            DiamondPath(cr);
-            break;
-        default:
-            ClubPath(cr);
-            break;
-    }
+    art::SuitPath(cr, suit == kHearts     ? art::SuitShape::Heart
+                      : suit == kSpades   ? art::SuitShape::Spade
+                      : suit == kDiamonds ? art::SuitShape::Diamond
+                                          : art::SuitShape::Club);
     cairo_restore(cr);
     SetRgb(cr, color);
     cairo_fill(cr);

@@ -1,5 +1,7 @@
 #include "state/hub_art.h"
 
+#include "platform/art/suit_shapes.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -475,58 +477,10 @@ void DrawDiamondTrophy(cairo_t* cr, int s) {
 
 // ---- Suits, icons and faces ----
 
-enum class Suit { Heart, Spade, Club, Diamond };
+using art::SuitShape;
 
-// Outlines on a unit box centred on the origin, y down.
-void SuitPath(cairo_t* cr, Suit suit) {
-    auto stem = [cr] {
-        cairo_move_to(cr, -0.03, 0.10);
-        cairo_curve_to(cr, -0.04, 0.30, -0.12, 0.42, -0.24, 0.48);
-        cairo_line_to(cr, 0.24, 0.48);
-        cairo_curve_to(cr, 0.12, 0.42, 0.04, 0.30, 0.03, 0.10);
-        cairo_close_path(cr);
-    };
-    switch (suit) {
-        case Suit::Heart:
-            cairo_move_to(cr, 0, 0.46);
-            cairo_curve_to(cr, -0.16, 0.32, -0.48, 0.12, -0.48, -0.14);
-            cairo_curve_to(cr, -0.48, -0.46, -0.08, -0.52, 0, -0.24);
-            cairo_curve_to(cr, 0.08, -0.52, 0.48, -0.46, 0.48, -0.14);
-            cairo_curve_to(cr, 0.48, 0.12, 0.16, 0.32, 0, 0.46);
-            cairo_close_path(cr);
-            break;
-        case Suit::Diamond:
-            cairo_move_to(cr, 0, -0.48);
-            cairo_curve_to(cr, 0.10, -0.30, 0.24, -0.14, 0.38, 0);
-            cairo_curve_to(cr, 0.24, 0.14, 0.10, 0.30, 0, 0.48);
-            cairo_curve_to(cr, -0.10, 0.30, -0.24, 0.14, -0.38, 0);
-            cairo_curve_to(cr, -0.24, -0.14, -0.10, -0.30, 0, -0.48);
-            cairo_close_path(cr);
-            break;
-        case Suit::Spade:
-            cairo_move_to(cr, 0, -0.48);
-            cairo_curve_to(cr, 0.12, -0.32, 0.47, -0.12, 0.47, 0.10);
-            cairo_curve_to(cr, 0.47, 0.36, 0.14, 0.40, 0.03, 0.20);
-            cairo_line_to(cr, -0.03, 0.20);
-            cairo_curve_to(cr, -0.14, 0.40, -0.47, 0.36, -0.47, 0.10);
-            cairo_curve_to(cr, -0.47, -0.12, -0.12, -0.32, 0, -0.48);
-            cairo_close_path(cr);
-            stem();
-            break;
-        case Suit::Club:
-            for (auto [x, y] : {std::pair{0.0, -0.24}, {-0.24, 0.07}, {0.24, 0.07}}) {
-                cairo_new_sub_path(cr);
-                cairo_arc(cr, x, y, 0.225, 0, 2 * kPi);
-            }
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, 0, -0.02, 0.13, 0, 2 * kPi);
-            stem();
-            break;
-    }
-}
-
-void DrawSuitIcon(cairo_t* cr, int s, Suit suit) {
-    const bool red = suit == Suit::Heart || suit == Suit::Diamond;
+void DrawSuitIcon(cairo_t* cr, int s, SuitShape suit) {
+    const bool red = suit == SuitShape::Heart || suit == SuitShape::Diamond;
     const Rgb top = red ? Rgb{0.94, 0.22, 0.26} : Rgb{0.30, 0.31, 0.36};
     const Rgb bottom = red ? Rgb{0.70, 0.04, 0.10} : Rgb{0.05, 0.05, 0.07};
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
@@ -534,7 +488,7 @@ void DrawSuitIcon(cairo_t* cr, int s, Suit suit) {
         cairo_save(cr);
         cairo_translate(cr, s / 2.0 + dx, s / 2.0 + dy);
         cairo_scale(cr, s * 0.84, s * 0.84);
-        SuitPath(cr, suit);
+        art::SuitPath(cr, suit);
         cairo_restore(cr);
     };
     path(1, 2.5);  // shadow
@@ -803,13 +757,13 @@ void PaintHub(Main_References& refs, const ArtBook& book) {
     refs.levelFrameCurrent = frame("level-frame-current", {0.62, 0.12, 0.16}, {0.32, 0.04, 0.07});
 
     constexpr int ss = 72;
-    auto suit = [&](const char* name, Suit su) {
+    auto suit = [&](const char* name, SuitShape su) {
         return book.Make(name, ss, ss, [=](cairo_t* cr) { DrawSuitIcon(cr, ss, su); });
     };
-    refs.suitHeart = suit("suit-heart", Suit::Heart);
-    refs.suitSpade = suit("suit-spade", Suit::Spade);
-    refs.suitClub = suit("suit-club", Suit::Club);
-    refs.suitDiamond = suit("suit-diamond", Suit::Diamond);
+    refs.suitHeart = suit("suit-heart", SuitShape::Heart);
+    refs.suitSpade = suit("suit-spade", SuitShape::Spade);
+    refs.suitClub = suit("suit-club", SuitShape::Club);
+    refs.suitDiamond = suit("suit-diamond", SuitShape::Diamond);
 
     constexpr int is = 64;
     refs.iconPlay = book.Make("icon-play", is, is, [](cairo_t* cr) { DrawPlay(cr, is); });
