@@ -27,4 +27,16 @@ void CardScrollerController::AddCellView() {
     _data.push_back(std::move(row));
 }
 
+// Completed with the board view.
+void CardScrollerController::DisableVisArrows() {
+    visArrowTimerStarted = false;
+    visArrowFlashTimerStarted = false;
+    ++visArrowDisables;
+}
+
+// Completed with the board view.
+void CardScrollerController::UpdateVisibilityArrows() {
+    ++visArrowUpdates;
+}
+
 }  // namespace tw

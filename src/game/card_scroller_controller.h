@@ -30,6 +30,17 @@ class CardScrollerController : public Component {
     // Appends a row numbered by the new length; the engine's next refresh reloads.
     void AddCellView();
 
+    // The visibility arrows that point at piles scrolled out of sight. Stand-ins
+    // completed with the board view: the timers are plain flags and the two operations
+    // count their calls.
+    bool visArrowTimerStarted = false;
+    bool visArrowFlashTimerStarted = false;
+    // Stops the check (clears both timer flags) and hides the arrows.
+    void DisableVisArrows();
+    void UpdateVisibilityArrows();
+    int32_t visArrowDisables = 0;  // stand-in record
+    int32_t visArrowUpdates = 0;   // stand-in record
+
   protected:
     void Started() override;
 };

@@ -8,6 +8,7 @@
 #include "game/card_row_data.h"
 #include "game/playing_card.h"
 #include "platform/core/component.h"
+#include "platform/core/routine.h"
 #include "platform/render/sprite.h"
 
 namespace tw {
@@ -22,10 +23,13 @@ class Text;
 class TrophyAnim;
 class WindowSuit;
 
-// The card game's singleton: the deck, the row of piles, the legal moves and the layout
-// of the row over the board's rows of three slots. Its operations live in several files
-// by concern: engine_deck.cpp (deck, dealing, faces), engine_moves.cpp (legal moves),
-// engine_rows.cpp (board rows), engine_start.cpp (game start).
+// The card game's singleton: the deck, the row of piles, the legal moves, the layout of
+// the row over the board's rows of three slots, and the flow of a game from its start to
+// its result. Its operations live in several files by concern: engine_deck.cpp (deck,
+// dealing, faces), engine_moves.cpp (legal moves), engine_rows.cpp (board rows),
+// engine_turn.cpp (dealing, moves, combos, the idle check), engine_start.cpp (game start
+// and restart, the one-time help pages), engine_suit.cpp (suit change, practice string),
+// engine_results.cpp (end of game), engine_animations.cpp (slides, hints, the finish).
 class Engine : public Component {
   public:
     static Engine* main;
@@ -105,6 +109,15 @@ class Engine : public Component {
     bool can_drop = false;
     bool card_dropped = false;
 
+    // Deals until a legal move exists or the deck is empty; ends the game when it is over.
+    Routine DrawCard();
+    // Carries out the move of selectedCard onto targetCard and animates it.
+    Routine ConfirmPlay();
+    // After a move (or a refused drop): the player's turn again, or the next deal.
+    Routine CheckPlayContinued();
+    // Switches the board's scrolling on or off.
+    void SetScrolling(bool on);
+
     // --- Game start and restart ---
     MainWindow* mainWindow = nullptr;  // scene references
     WindowSuit* windowSuit = nullptr;
@@ -140,14 +153,59 @@ class Engine : public Component {
     SceneObject* centerTarget = nullptr;   // the point the last piles fly to
     TrophyAnim* trophyAnim = nullptr;
 
-    // --- Game start ---
-    // The one-time help pages. Stand-in until game start is built: it only counts its
-    // calls (introPopupChecks).
+    // --- Game start and restart (engine_start.cpp) ---
+    Routine DelayedStart();
+    // Shows a due video advert, then starts the game.
+    Routine WaitForCanStartGame();
+    void FirstGameStart();
+    void ButtonStart();
+    // The per-game reset.
+    void InitGame();
+    void UpdateShowIntroPopups();
+    // Queues at most one due one-time help page.
     void CheckIntroPopups();
-    int32_t introPopupChecks = 0;  // stand-in record
+    // The restart button.
+    void ButtonRestart();
+    // Restart confirmed: abandons the game, or grades a stuck one, then starts anew.
+    Routine CallButtonStart();
+
+    // --- Suit change (engine_suit.cpp) ---
+    void RefreshBeforeSuitChange();
+    void RefreshAfterSuitChange();
+    void BuildTopRowList();
+    void BuildPracticeString();
+    void ButtonSavePracticeString(int32_t difficulty);
+    // Whether the first three piles are no longer those saved when the change completed.
+    bool TopRowChangedSinceSuitChange() const;
+    // The number of distinct suits among the piles, 0 to 4.
+    int32_t CountSuitsInRow() const;
+
+    // --- End of game and results (engine_results.cpp) ---
+    void HandleResults();
+    // Code 1 gold, 2 silver, 3 bronze.
+    void AssignMinorTrophyPopup(int32_t code);
+    void SaveResultToServer(int32_t grade);
+    Routine WaitingForInternet(int32_t grade);
+    // Developer buttons.
+    void ButtonEndGameTest();
+    void AddTrophyTest(int32_t grade);
+
+    // --- Engine animations (engine_animations.cpp) ---
+    // Slides the piles that close the gap a move left; ends when they have landed.
+    Routine MoveCardImages();
+    // The idle hint: the movable piles pulse in turn until stopped.
+    Routine StartPulseCycle();
+    // The end-of-game animation of the last piles; it leads to the next game.
+    Routine AnimateGameFinish(int32_t grade);
+
+    // Stand-in records of the animations until they are built.
+    int32_t pulseCyclesStarted = 0;
+    std::vector<int32_t> finishAnimations;  // the grades
 
   protected:
     void Created() override;
+    void Started() override;
+    void Update() override;
     void Destroyed() override;
 };
 

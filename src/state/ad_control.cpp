@@ -1,5 +1,6 @@
 #include "state/ad_control.h"
 
+#include "platform/core/log.h"
 #include "platform/core/singleton.h"
 
 namespace tw {
@@ -16,6 +17,13 @@ void AdControl::Destroyed() {
 
 void AdControl::AddPauseTime(float seconds) {
     rewarded_ad_timer += seconds;
+}
+
+// Completed with the advertising service.
+void AdControl::ShowVideoAdvert() {
+    ++videoAdverts;
+    Log::Info("Advert Not Ready");
+    if (!new_game_clicked_ad) waiting_ad_finish = false;
 }
 
 }  // namespace tw

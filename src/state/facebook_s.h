@@ -17,6 +17,17 @@ class FacebookS : public Component {
     SpriteRef profile_pic;          // the player's own picture; none until fetched
     SpriteRef profile_pic_missing;  // shown for anyone without a picture; set in the scene
 
+    bool first_login_success = false;  // the first name was received in this run
+
+    // Whether the internet connection is verified. Stand-in until the reachability
+    // checker is wired: it reports internet_verified.
+    bool HasInternet() const { return internet_verified; }
+    // Whether the player is logged in to the social network. Stand-in until the social
+    // SDK is wired: it reports logged_in.
+    bool IsLoggedIn() const { return logged_in; }
+    bool internet_verified = false;  // stand-in state
+    bool logged_in = false;          // stand-in state
+
     // Called every 300 s of wall time by the player state.
     void CheckForNewFriends();
     int32_t newFriendChecks = 0;  // stand-in record

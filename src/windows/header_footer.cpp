@@ -23,4 +23,38 @@ void HeaderFooter::UpdateSuitChangeCountText() {
     ++suitChangeCountUpdates;
 }
 
+// Completed with the header bar.
+void HeaderFooter::UpdateMoveCountSlider() {
+    ++moveCountSliderUpdates;
+}
+
+void HeaderFooter::UpdateDrawCardImage() {
+    ++drawCardImageUpdates;
+}
+
+void HeaderFooter::UpdateIconPlay() {
+    ++iconPlayUpdates;
+}
+
+void HeaderFooter::InitComboCountSlider() {
+    ++comboSliderInits;
+}
+
+void HeaderFooter::ToggleSuitChangeLocks(int32_t locked) {
+    locks_active = locked == 1;
+    lockToggles.push_back(locked);
+}
+
+Routine HeaderFooter::StartSuitChangeButtonFlashing() {
+    suit_change_flashing = true;
+    ++suitChangeFlashStarts;
+    co_return;
+}
+
+Routine HeaderFooter::StartReplayIconFlashing() {
+    replay_icon_flashing = true;
+    ++replayFlashStarts;
+    co_return;
+}
+
 }  // namespace tw

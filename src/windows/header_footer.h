@@ -1,10 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/routine.h"
 
 namespace tw {
+
+class Button;
+class Image;
 
 // The header and footer bar. So far only the two refreshes the player state calls; the
 // bar's texts, medals, slider and buttons come with the bar's own work. Until then each
@@ -18,6 +23,36 @@ class HeaderFooter : public Component {
 
     int32_t headerInfoUpdates = 0;       // stand-in record
     int32_t suitChangeCountUpdates = 0;  // stand-in record
+
+    // Scene references the card game uses.
+    Button* buttonSuitChange = nullptr;
+    Image* suitChangeButtonBackground = nullptr;
+    Image* iconPlay = nullptr;
+
+    bool locks_active = false;  // the suit-change button's lock icons are in
+    // Run flags of the bar's animations; others clear them to stop the animation.
+    bool sliderFlashing = false;
+    bool suit_change_flashing = false;
+    bool replay_icon_flashing = false;
+
+    // The card game's refreshes. Stand-ins completed with the bar: each counts its calls.
+    void UpdateMoveCountSlider();
+    void UpdateDrawCardImage();
+    void UpdateIconPlay();
+    void InitComboCountSlider();
+    // 1 locks the suit-change button, any other value unlocks it.
+    void ToggleSuitChangeLocks(int32_t locked);
+    // Stand-ins of the flashing animations: they set their run flag, count and end.
+    Routine StartSuitChangeButtonFlashing();
+    Routine StartReplayIconFlashing();
+
+    int32_t moveCountSliderUpdates = 0;  // stand-in record
+    int32_t drawCardImageUpdates = 0;    // stand-in record
+    int32_t iconPlayUpdates = 0;         // stand-in record
+    int32_t comboSliderInits = 0;        // stand-in record
+    std::vector<int32_t> lockToggles;    // stand-in record: the arguments
+    int32_t suitChangeFlashStarts = 0;   // stand-in record
+    int32_t replayFlashStarts = 0;       // stand-in record
 
   protected:
     // Registers in the scene hub before the first frame.

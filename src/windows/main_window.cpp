@@ -1,5 +1,6 @@
 #include "windows/main_window.h"
 
+#include "game/engine.h"
 #include "state/main_references.h"
 
 namespace tw {
@@ -20,6 +21,28 @@ void MainWindow::WindowHelp(int32_t page) {
 
 void MainWindow::PopupMinorTrophy(int32_t kind) {
     minorTrophyPopups.push_back(kind);
+}
+
+void MainWindow::InvokeFirstMedalWindow(int32_t grade) {
+    firstMedalWindows.push_back(grade);
+}
+
+Routine MainWindow::PopupComboWindow() {
+    ++comboPopups;
+    co_return;
+}
+
+void MainWindow::PopupNoInternet() {
+    ++noInternetPopups;
+}
+
+void MainWindow::HideWindow() {
+    ++hideWindowCalls;
+    // The window closes at once here; a close lets the engine's waits go on.
+    if (Engine::main != nullptr) {
+        Engine::main->waiting_popup_window = false;
+        Engine::main->waiting_internet_window = false;
+    }
 }
 
 }  // namespace tw

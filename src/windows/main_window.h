@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/routine.h"
 
 namespace tw {
+
+class Slider;
 
 // The main window. So far only what the card game calls: the popup queue and the two
 // openers the move scan uses. The pages, sub-windows and their animations come with the
@@ -24,6 +27,24 @@ class MainWindow : public Component {
 
     std::vector<int32_t> helpPagesShown;     // stand-in record
     std::vector<int32_t> minorTrophyPopups;  // stand-in record
+
+    Slider* speedSlider = nullptr;  // the settings page's speed slider; set in the scene
+
+    // Stand-ins completed with the main window's popups: each records its call.
+    // The first-medal popup (records the grade in firstMedalWindows).
+    void InvokeFirstMedalWindow(int32_t grade);
+    // The combo reward; ends when it has been shown (here: at once, counted in
+    // comboPopups).
+    Routine PopupComboWindow();
+    // The no-internet popup (counted in noInternetPopups).
+    void PopupNoInternet();
+    // Closes the window (counted in hideWindowCalls).
+    void HideWindow();
+
+    std::vector<int32_t> firstMedalWindows;  // stand-in record
+    int32_t comboPopups = 0;                 // stand-in record
+    int32_t noInternetPopups = 0;            // stand-in record
+    int32_t hideWindowCalls = 0;             // stand-in record
 
   protected:
     void Started() override;

@@ -107,7 +107,7 @@ struct ReleaseCase {
     bool check_for_lasts;
     // Expected:
     bool timerRestarted;
-    int32_t introChecks;
+    bool help14Queued;  // the one-time help check ran and queued page 14
     std::vector<int32_t> minorPopups;
     std::vector<int32_t> pagesShown;
     std::vector<int32_t> queueAfter;
@@ -115,12 +115,25 @@ struct ReleaseCase {
 };
 
 const ReleaseCase kReleaseCases[] = {
-    {"minor trophy first", true, false, true, 2, {14}, true, true, 1, {2}, {}, {14}, 0},
-    {"then the queue, one page", true, false, false, 0, {14, 15}, true, true, 0, {}, {14}, {15}, 0},
-    {"then the reminders", true, false, false, 0, {}, true, true, 0, {}, {}, {}, 1},
-    {"nothing due", true, false, false, 0, {}, false, true, 0, {}, {}, {}, 0},
-    {"after the suit change", true, true, true, 2, {14}, true, false, 0, {}, {}, {14}, 0},
-    {"no move", false, false, true, 2, {14}, true, false, 0, {}, {}, {14}, 0},
+    {"minor trophy first", true, false, true, 2, {}, true, true, true, {2}, {}, {14}, 0},
+    {"help page queued, then shown", true, false, true, 0, {}, true, true, true, {}, {14}, {}, 0},
+    {"then the queue, one page",
+     true,
+     false,
+     false,
+     0,
+     {14, 15},
+     true,
+     true,
+     false,
+     {},
+     {14},
+     {15},
+     0},
+    {"then the reminders", true, false, false, 0, {}, true, true, false, {}, {}, {}, 1},
+    {"nothing due", true, false, false, 0, {}, false, true, false, {}, {}, {}, 0},
+    {"after the suit change", true, true, true, 2, {14}, true, false, false, {}, {}, {14}, 0},
+    {"no move", false, false, true, 2, {14}, true, false, false, {}, {}, {14}, 0},
 };
 
 TEST_F(LegalMovesTest, AScanThatFindsAMoveRestartsTheIdleTimerAndReleasesOnePopup) {
@@ -131,7 +144,7 @@ TEST_F(LegalMovesTest, AScanThatFindsAMoveRestartsTheIdleTimerAndReleasesOnePopu
         gameControl->move_timer = 2.5f;
         gameControl->move_timer_on = false;
         gameControl->lastChecksRuns = 0;
-        engine->introPopupChecks = 0;
+        scene.settings().SetInt("Help14", 0);
         mainWindow->minorTrophyPopups.clear();
         mainWindow->helpPagesShown.clear();
         engine->already_changed = tc.already_changed;
@@ -144,7 +157,7 @@ TEST_F(LegalMovesTest, AScanThatFindsAMoveRestartsTheIdleTimerAndReleasesOnePopu
 
         EXPECT_EQ(gameControl->move_timer_on, tc.timerRestarted);
         EXPECT_EQ(gameControl->move_timer, tc.timerRestarted ? 0.0f : 2.5f);
-        EXPECT_EQ(engine->introPopupChecks, tc.introChecks);
+        EXPECT_EQ(scene.settings().GetInt("Help14"), tc.help14Queued ? 1 : 0);
         EXPECT_EQ(mainWindow->minorTrophyPopups, tc.minorPopups);
         EXPECT_EQ(mainWindow->helpPagesShown, tc.pagesShown);
         EXPECT_EQ(mainWindow->pending_popup_window, tc.queueAfter);

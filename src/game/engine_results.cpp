@@ -1,0 +1,136 @@
+#include "game/engine_links.h"
+#include "platform/core/log.h"
+#include "platform/ui/image.h"
+
+namespace tw {
+
+using namespace links;
+
+void Engine::HandleResults() {
+    GameControl& gc = Player();
+    HeaderFooter& header = Header();
+    const size_t piles = cardsList.size();
+
+    int32_t grade = 0;
+    if (piles == 1 && !already_changed) {
+        grade = 1;
+        gc.trophies_diamond += 1;
+        gc.trophies_diamond_other += 1;
+        popup_diamond = true;
+    } else if (piles == 1) {
+        grade = 2;
+        gc.trophies_gold += 1;
+        gc.trophies_gold_other += 1;
+        AssignMinorTrophyPopup(1);
+    } else if (piles == 2) {
+        grade = 3;
+        gc.trophies_silver += 1;
+        gc.trophies_silver_other += 1;
+        AssignMinorTrophyPopup(2);
+    } else if (piles == 3) {
+        grade = 4;
+        gc.trophies_bronze += 1;
+        gc.trophies_bronze_other += 1;
+        AssignMinorTrophyPopup(3);
+    } else if (already_changed) {
+        // A failed game: the help page says why.
+        Sound(scene()).Play_Fail();
+        if (!TopRowChangedSinceSuitChange()) {
+            Window().WindowHelp(11);
+        } else if (piles == 4 && CountSuitsInRow() == 4) {
+            Window().WindowHelp(9);
+        } else {
+            Window().WindowHelp(6);
+        }
+        SceneObject* play = header.iconPlay != nullptr ? &header.iconPlay->object() : nullptr;
+        Arrow().ActivateArrow(play, 1, 10);
+        header.StartRoutine(header.StartReplayIconFlashing());
+    }
+
+    if (deckList.empty()) {
+        gc.games_played += 1;
+        gc.games_played_other += 1;
+        if (Social().IsLoggedIn()) gc.games_played_current += 1;
+    }
+    if (grade != 0) {
+        if (gc.GetTotalTrophies() == 1) scene().settings().SetInt("FirstMedal", grade);
+        Web().BuildSaveId();
+        SaveResultToServer(grade);
+    }
+    gc.advert_counter += 1;
+    gc.Save(false);
+
+    game_started = false;
+    already_changed_and_finished = true;
+    gamesFinishedCount += 1;
+    gc.move_timer = 0;
+    gc.move_timer_on = false;
+
+    if (piles <= 3) {
+        Board().DisableVisArrows();
+        StartRoutine(AnimateGameFinish(grade));
+    }
+    last_trophy_earned = grade;
+}
+
+void Engine::AssignMinorTrophyPopup(int32_t code) {
+    const GameControl& gc = Player();
+    if (code == 1 && gc.trophies_gold % 5 == 0) {
+        popup_minor_trophy = 1;
+        share_type = 2;
+    } else if (code == 2 && gc.trophies_silver % 10 == 0) {
+        popup_minor_trophy = 2;
+        share_type = 3;
+    } else if (code == 3 && gc.trophies_bronze % 20 == 0) {
+        popup_minor_trophy = 3;
+        share_type = 4;
+    }
+}
+
+void Engine::SaveResultToServer(int32_t grade) {
+    if (Social().HasInternet() && Social().IsLoggedIn()) Web().SaveUser(grade);
+}
+
+Routine Engine::WaitingForInternet(int32_t grade) {
+    Main_References& refs = Refs();
+    FacebookS& social = Social();
+    waiting_internet_window = true;
+    Window().PopupNoInternet();
+    co_await refs.endOfFrame;
+
+    while (!(social.HasInternet() && social.first_login_success) && !skip_server_save) {
+        co_await refs.waitForSeconds02;
+    }
+    if (skip_server_save) {
+        skip_server_save = false;
+        Log::Info("SkipSaveBreak");
+        co_return;
+    }
+
+    if (!server_save_error) SaveResultToServer(grade);
+    while (!server_save_success && !server_save_error) co_await refs.waitForSeconds02;
+    if (server_save_success) {
+        Retry().SaveSuccess();
+        server_save_error = false;
+        co_await refs.waitForSeconds1;
+    } else {
+        Log::Info("ServerSaveError");
+        server_save_error = false;
+    }
+
+    Window().HideWindow();
+    while (waiting_internet_window) co_await NextFrame{};
+}
+
+void Engine::ButtonEndGameTest() {
+    deckList.clear();
+    deck_count = 0;
+    HandleResults();
+}
+
+void Engine::AddTrophyTest(int32_t grade) {
+    Web().BuildSaveId();
+    SaveResultToServer(grade);
+}
+
+}  // namespace tw

@@ -1,0 +1,237 @@
+#include <string>
+#include <vector>
+
+#include "game_flow_scene.h"
+
+namespace tw {
+namespace {
+
+using ResultsTest = GameFlowTest;
+
+struct GradeCase {
+    const char* name;
+    size_t piles;
+    bool changed;
+    int32_t grade;
+    int32_t GameControl::*counter;
+    int32_t GameControl::*other;
+};
+
+TEST_F(ResultsTest, EachGradeRaisesItsCountersSavesAndAnimates) {
+    const GradeCase cases[] = {
+        {"diamond", 1, false, 1, &GameControl::trophies_diamond,
+         &GameControl::trophies_diamond_other},
+        {"gold", 1, true, 2, &GameControl::trophies_gold, &GameControl::trophies_gold_other},
+        {"silver", 2, false, 3, &GameControl::trophies_silver, &GameControl::trophies_silver_other},
+        {"silver after the change", 2, true, 3, &GameControl::trophies_silver,
+         &GameControl::trophies_silver_other},
+        {"bronze", 3, true, 4, &GameControl::trophies_bronze, &GameControl::trophies_bronze_other},
+        {"none", 4, false, 0, nullptr, nullptr},
+    };
+    for (const GradeCase& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        testing::TempFolder fresh;
+        GameFlowScene g(fresh.path(), 11);
+        g.scene.settings().SetInt("IntroRules", 1);
+        ASSERT_TRUE(g.RunUntil([&] { return g.engine->game_started && g.Idle(); }));
+        g.social->internet_verified = true;
+        g.social->logged_in = true;
+        std::vector<std::pair<int32_t, int32_t>> row = {{1, 1}, {2, 2}, {3, 3}, {4, 4}};
+        row.resize(tc.piles);
+        g.Lay(row);
+        g.engine->already_changed = tc.changed;
+        g.engine->HandleResults();
+
+        EXPECT_EQ(g.engine->last_trophy_earned, tc.grade);
+        if (tc.counter != nullptr) {
+            EXPECT_EQ(g.gc->*tc.counter, 1);
+            EXPECT_EQ(g.gc->*tc.other, 1);
+        }
+        EXPECT_EQ(g.gc->GetTotalTrophies(), tc.grade != 0 ? 1 : 0);
+        EXPECT_EQ(g.scene.settings().GetInt("FirstMedal"), tc.grade);
+        EXPECT_EQ(g.web->savedGrades,
+                  tc.grade != 0 ? std::vector<int32_t>{tc.grade} : std::vector<int32_t>{});
+        EXPECT_EQ(g.web->save_id.size(), tc.grade != 0 ? 5u : 0u);
+        EXPECT_EQ(g.engine->popup_diamond, tc.grade == 1);
+        EXPECT_EQ(g.gc->games_played, 1);
+        EXPECT_EQ(g.gc->games_played_other, 1);
+        EXPECT_EQ(g.gc->games_played_current, 1);
+        EXPECT_EQ(g.gc->advert_counter, 1);
+        EXPECT_FALSE(g.engine->game_started);
+        EXPECT_TRUE(g.engine->already_changed_and_finished);
+        EXPECT_FALSE(g.gc->move_timer_on);
+        EXPECT_EQ(g.engine->finishAnimations,
+                  tc.piles <= 3 ? std::vector<int32_t>{tc.grade} : std::vector<int32_t>{});
+    }
+}
+
+TEST_F(ResultsTest, OfflineOrLoggedOutNothingIsSentButTheResultIsKept) {
+    GameFlowScene& g = Launch();
+    ASSERT_TRUE(g.StartFirstGame());
+    g.social->internet_verified = true;  // online, but not logged in
+    g.Lay({{1, 1}});
+    g.engine->HandleResults();
+    EXPECT_TRUE(g.web->savedGrades.empty());
+    EXPECT_EQ(g.gc->trophies_diamond_other, 1);
+    EXPECT_EQ(g.gc->games_played_current, 0);
+    // The finish does not wait for a save and leads to the next game.
+    ASSERT_TRUE(g.RunUntil([&] { return g.engine->game_started && g.Idle(); }, 20));
+    EXPECT_EQ(g.mainWindow->noInternetPopups, 0);
+}
+
+struct MinorCase {
+    size_t piles;
+    bool changed;
+    int32_t GameControl::*counter;
+    int32_t before;
+    int32_t popup;
+    int32_t share;
+};
+
+TEST_F(ResultsTest, EveryFifthGoldTenthSilverAndTwentiethBronzeIsAnnounced) {
+    const MinorCase cases[] = {
+        {1, true, &GameControl::trophies_gold, 4, 1, 2},
+        {1, true, &GameControl::trophies_gold, 9, 1, 2},
+        {1, true, &GameControl::trophies_gold, 14, 1, 2},
+        {1, true, &GameControl::trophies_gold, 5, 0, 0},
+        {2, false, &GameControl::trophies_silver, 9, 2, 3},
+        {2, false, &GameControl::trophies_silver, 4, 0, 0},
+        {3, false, &GameControl::trophies_bronze, 19, 3, 4},
+        {3, false, &GameControl::trophies_bronze, 9, 0, 0},
+        {1, false, &GameControl::trophies_diamond, 4, 0, 0},
+    };
+    for (const MinorCase& tc : cases) {
+        SCOPED_TRACE(tc.before);
+        GameFlowScene& g = Launch();
+        ASSERT_TRUE(g.StartFirstGame());
+        g.gc->*tc.counter = tc.before;
+        std::vector<std::pair<int32_t, int32_t>> row = {{1, 1}, {2, 2}, {3, 3}};
+        row.resize(tc.piles);
+        g.Lay(row);
+        g.engine->already_changed = tc.changed;
+        g.engine->popup_minor_trophy = 0;
+        g.engine->share_type = 0;
+        g.engine->HandleResults();
+        EXPECT_EQ(g.engine->popup_minor_trophy, tc.popup);
+        EXPECT_EQ(g.engine->share_type, tc.share);
+        // Not the player's first trophy: "FirstMedal" stays unset.
+        EXPECT_EQ(g.scene.settings().GetInt("FirstMedal"), 0);
+    }
+}
+
+TEST_F(ResultsTest, ThePracticeStringListsThePilesLeftToRight) {
+    GameFlowScene& g = Launch();
+    ASSERT_TRUE(g.StartFirstGame());
+    g.Lay({{5, 2}, {12, 2}, {1, 4}});
+    g.engine->BuildPracticeString();
+    EXPECT_EQ(g.engine->suitChangePracticeString, "5-2,12-2,1-4|");
+    EXPECT_TRUE(g.engine->practiceStringBuilt);
+    g.engine->cardsList.clear();
+    g.engine->BuildPracticeString();
+    EXPECT_EQ(g.engine->suitChangePracticeString, "|");
+    g.engine->ButtonSavePracticeString(3);
+    EXPECT_EQ(g.engine->practice_string_difficulty, 3);
+    EXPECT_EQ(g.web->practiceSaves, 1);
+}
+
+struct FailCase {
+    const char* name;
+    size_t pile;
+    int32_t suit;
+    bool topChanged;
+    int32_t suits;
+    int32_t page;
+};
+
+TEST_F(ResultsTest, AFailedGameAfterTheSuitChangeSaysWhyByItsTopRowAndSuits) {
+    // A stuck row of five; each change opens moves that leave four piles.
+    const FailCase cases[] = {
+        {"top row untouched", 3, 2, false, 4, 11},
+        {"four suits left", 1, 2, true, 4, 9},
+        {"three suits left", 4, 1, true, 3, 6},
+    };
+    for (const FailCase& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        GameFlowScene& g = Launch();
+        ASSERT_TRUE(g.StartFirstGame());
+        const int32_t played = g.gc->games_played;  // the save file outlives each case
+        g.Lay({{6, 3}, {4, 1}, {11, 4}, {12, 1}, {8, 2}});
+        g.engine->StartRoutine(g.engine->DrawCard());  // finds the game stuck
+        ASSERT_TRUE(g.WaitIdle());
+        ASSERT_TRUE(g.engine->game_started);
+        g.ChangeSuit(tc.pile, tc.suit);
+        while (g.engine->game_started) {
+            ASSERT_TRUE(g.MoveFirst());
+            ASSERT_TRUE(g.RunUntil([&] { return g.Idle() || !g.engine->game_started; }));
+        }
+        EXPECT_EQ(g.engine->cardsList.size(), 4u);
+        EXPECT_EQ(g.engine->TopRowChangedSinceSuitChange(), tc.topChanged);
+        EXPECT_EQ(g.engine->CountSuitsInRow(), tc.suits);
+        EXPECT_EQ(g.mainWindow->helpPagesShown.back(), tc.page);
+        EXPECT_EQ(g.engine->last_trophy_earned, 0);
+        EXPECT_EQ(g.arrow->requests.back().direction, 1);
+        EXPECT_EQ(g.arrow->requests.back().offset, 10.0f);
+        EXPECT_TRUE(g.engine->finishAnimations.empty());
+        EXPECT_EQ(g.gc->games_played, played + 1);
+    }
+}
+
+// Plays the running game to its end: the first legal move each turn and, when stuck,
+// the first suit change that opens a move.
+bool PlayToTheEnd(GameFlowScene& g) {
+    Engine& e = *g.engine;
+    while (e.game_started) {
+        if (!g.WaitIdle()) return false;
+        if (!e.game_started) break;
+        if (g.MoveFirst()) continue;
+        bool changed = false;
+        for (size_t p = 0; p < e.cardsList.size() && !changed; ++p) {
+            for (int32_t s = 1; s <= 4 && !changed; ++s) {
+                if (s != e.cardsList[p]->suit && e.HasPossibleMoves(*e.cardsList[p], s)) {
+                    g.ChangeSuit(p, s);
+                    changed = true;
+                }
+            }
+        }
+        if (!changed) return false;
+    }
+    return true;
+}
+
+struct FullGameCase {
+    uint64_t seed;
+    int32_t grade;
+};
+
+TEST_F(ResultsTest, WholeGamesFromTheDealToTheResultInTheSaveFile) {
+    // Seeded deals with their outcome under the play above.
+    // No diamond came up in the first 700 deals; the grade table above covers it.
+    const FullGameCase cases[] = {{1, 0}, {18, 2}, {14, 3}, {4, 4}};
+    for (const FullGameCase& tc : cases) {
+        SCOPED_TRACE(tc.seed);
+        testing::TempFolder fresh;
+        {
+            GameFlowScene g(fresh.path(), tc.seed);
+            ASSERT_TRUE(g.StartFirstGame());
+            ASSERT_TRUE(PlayToTheEnd(g));
+            EXPECT_EQ(g.engine->last_trophy_earned, tc.grade);
+            EXPECT_TRUE(g.engine->deckList.empty());
+        }
+        // A new run reads the result back from the save file.
+        GameFlowScene again(fresh.path(), 99);
+        again.Frame();
+        EXPECT_EQ(again.gc->games_played, 1);
+        EXPECT_EQ(again.gc->games_played_other, 1);
+        EXPECT_EQ(again.gc->advert_counter, 1);
+        EXPECT_EQ(again.gc->GetTotalTrophies(), tc.grade != 0 ? 1 : 0);
+        const int32_t counts[] = {0, again.gc->trophies_diamond, again.gc->trophies_gold,
+                                  again.gc->trophies_silver, again.gc->trophies_bronze};
+        if (tc.grade != 0) {
+            EXPECT_EQ(counts[tc.grade], 1);
+        }
+        EXPECT_EQ(again.gc->suit_change_count, tc.grade == 1 ? 5 : 4);
+    }
+}
+
+}  // namespace
+}  // namespace tw

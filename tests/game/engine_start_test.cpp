@@ -1,0 +1,288 @@
+#include <string>
+#include <vector>
+
+#include "game_flow_scene.h"
+#include "platform/ui/slider.h"
+
+namespace tw {
+namespace {
+
+using GameStartTest = GameFlowTest;
+
+TEST_F(GameStartTest, TheRulesPageHoldsTheVeryFirstDealUntilItCloses) {
+    GameFlowScene& g = Launch();
+    ASSERT_TRUE(g.RunUntil([&] { return g.engine->game_started; }));
+    g.Run(10);
+    EXPECT_EQ(g.mainWindow->helpPagesShown, std::vector<int32_t>{33});
+    EXPECT_EQ(g.deal->flights, 0);
+    EXPECT_EQ(g.scene.settings().GetInt("IntroRules"), 1);
+    g.engine->waiting_popup_window = false;  // what the window's close does
+    ASSERT_TRUE(g.WaitIdle());
+    EXPECT_GT(g.deal->flights, 0);
+}
+
+// Ends the running game by emptying the deck and waits for the next one to deal.
+bool FinishAndStartNext(GameFlowScene& g) {
+    g.engine->ButtonEndGameTest();
+    if (!g.engine->game_started && g.engine->cardsList.size() > 3) g.engine->ButtonRestart();
+    return g.RunUntil([&] { return g.engine->game_started && g.Idle(); });
+}
+
+TEST_F(GameStartTest, NoAdvertBeforeTheFirstTwoGamesOfARun) {
+    GameFlowScene& g = Launch();
+    g.gc->advert_counter = 50;  // far past the games-per-advert threshold
+    g.ads->has_been_init = true;
+    ASSERT_TRUE(g.StartFirstGame());
+    EXPECT_EQ(g.ads->videoAdverts, 0);
+    ASSERT_TRUE(FinishAndStartNext(g));  // the second game
+    EXPECT_EQ(g.ads->videoAdverts, 0);
+    EXPECT_TRUE(g.engine->first_game_played);
+    ASSERT_TRUE(FinishAndStartNext(g));  // the third
+    EXPECT_EQ(g.ads->videoAdverts, 1);
+    EXPECT_TRUE(log.Contains("ShowAdvertNewGame"));
+    g.ads->watched_rewarded_ad = true;  // a rewarded video in this game
+    ASSERT_TRUE(FinishAndStartNext(g));
+    EXPECT_EQ(g.ads->videoAdverts, 1);
+    EXPECT_FALSE(g.ads->watched_rewarded_ad);  // cleared for the new game
+}
+
+struct RestartCase {
+    const char* name;
+    std::vector<std::pair<int32_t, int32_t>> row;
+    std::vector<std::pair<int32_t, int32_t>> deck;
+    int32_t gamesPlayed;
+    int32_t grade;
+    std::vector<int32_t> finishes;
+};
+
+TEST_F(GameStartTest, RestartAbandonsAGameWithCardsLeftAndGradesAStuckOne) {
+    const RestartCase cases[] = {
+        {"cards left", {{5, 1}, {9, 2}}, {{1, 3}}, 0, 0, {}},
+        {"stuck, 2 piles", {{5, 1}, {9, 2}}, {}, 1, 3, {3}},
+        {"stuck, 5 piles", {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 1}}, {}, 1, 0, {}},
+    };
+    for (const RestartCase& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        GameFlowScene& g = Launch();
+        ASSERT_TRUE(g.StartFirstGame());
+        g.Lay(tc.row, tc.deck);
+        // Each case's run reads the save file the one before wrote.
+        const int32_t saves = g.gc->saves;
+        const int32_t adverts = g.gc->advert_counter;
+        const int32_t played = g.gc->games_played;
+        g.engine->ButtonRestart();
+        EXPECT_EQ(g.mainWindow->helpPagesShown.back(), 32);   // asks first
+        g.engine->StartRoutine(g.engine->CallButtonStart());  // confirmed
+        g.Frame();
+        EXPECT_EQ(g.gc->advert_counter, adverts + 1);
+        EXPECT_EQ(g.gc->saves, saves + 1);
+        EXPECT_EQ(g.gc->games_played, played + tc.gamesPlayed);
+        EXPECT_EQ(g.engine->last_trophy_earned, tc.grade);
+        EXPECT_EQ(g.engine->finishAnimations, tc.finishes);
+        EXPECT_EQ(g.engine->gamesFinishedCount, tc.gamesPlayed);
+        // Either way a new game follows.
+        ASSERT_TRUE(g.RunUntil([&] { return g.engine->game_started && g.Idle(); }));
+        EXPECT_EQ(g.engine->cardsList.size() + g.engine->deckList.size(), 52u);
+    }
+}
+
+TEST_F(GameStartTest, RestartIsIgnoredWhileTapsAreOffOrAfterTheSuitChangeWithTheDeckOut) {
+    GameFlowScene& g = Launch();
+    ASSERT_TRUE(g.StartFirstGame());
+    g.Lay({{1, 1}, {2, 2}, {3, 3}});
+    const std::vector<int32_t> pages = g.mainWindow->helpPagesShown;
+    g.engine->already_changed = true;
+    g.engine->ButtonRestart();
+    g.engine->already_changed = false;
+    g.engine->can_click = false;
+    g.engine->ButtonRestart();
+    g.Run(1);
+    EXPECT_EQ(g.mainWindow->helpPagesShown, pages);
+    EXPECT_TRUE(g.engine->game_started);
+}
+
+enum RightPile { kOne, kThree, kBoth };
+
+struct IntroCase {
+    const char* name;
+    std::vector<const char*> handled;  // help keys already set
+    int32_t firstMedal;
+    int32_t gamesPlayed;
+    int32_t trophies;  // bronze trophies
+    bool diamondDue;
+    int32_t minorDue;
+    bool loggedIn;
+    float speed;  // the settings page's speed slider
+    RightPile right;
+    std::vector<int32_t> queued;
+    std::vector<const char*> marked;  // keys set by the call
+    bool stillDue;
+};
+
+const std::vector<const char*> kAll = {"Help14", "Help15", "Help17", "Help26",
+                                       "Help37", "Help39", "Help55", "Help56"};
+std::vector<const char*> AllBut(const std::vector<std::string>& keep) {
+    std::vector<const char*> out;
+    for (const char* k : kAll) {
+        bool kept = false;
+        for (const std::string& s : keep) kept = kept || s == k;
+        if (!kept) out.push_back(k);
+    }
+    return out;
+}
+
+TEST_F(GameStartTest, OneTimeHelpPagesComeOneAtATimeInTheirOrder) {
+    const std::vector<const char*> after15 = {"Help14", "Help15"};
+    const IntroCase cases[] = {
+        {"14 first", {}, 0, 0, 0, false, 0, false, 1, kOne, {14}, {"Help14"}, true},
+        {"15 waits for its move", {"Help14"}, 0, 0, 0, false, 0, false, 1, kOne, {}, {}, true},
+        {"15", {"Help14"}, 0, 0, 0, false, 0, false, 1, kThree, {15}, {"Help15"}, true},
+        {"first medal", after15, 4, 0, 1, false, 0, false, 1, kBoth, {}, {}, true},
+        {"37", after15, 0, 1, 0, false, 0, false, 1, kBoth, {37}, {"Help37"}, true},
+        {"37 waits for both moves", after15, 0, 1, 0, false, 0, false, 1, kOne, {}, {}, true},
+        {"39",
+         AllBut({"Help39", "Help17", "Help26", "Help55", "Help56"}),
+         0,
+         3,
+         2,
+         false,
+         0,
+         false,
+         1,
+         kOne,
+         {39},
+         {"Help39"},
+         true},
+        {"diamond", AllBut({"Help17"}), 0, 3, 0, true, 0, false, 1, kOne, {52}, {}, true},
+        {"minor trophy: the scan opens it",
+         AllBut({"Help17"}),
+         0,
+         12,
+         0,
+         false,
+         2,
+         false,
+         1,
+         kOne,
+         {},
+         {},
+         true},
+        {"17 logged out",
+         AllBut({"Help17"}),
+         0,
+         10,
+         0,
+         false,
+         0,
+         false,
+         1,
+         kOne,
+         {17},
+         {"Help17"},
+         true},
+        {"17 logged in: marked only",
+         AllBut({"Help17"}),
+         0,
+         10,
+         0,
+         false,
+         0,
+         true,
+         1,
+         kOne,
+         {},
+         {"Help17"},
+         true},
+        {"26", AllBut({"Help26"}), 0, 4, 0, false, 0, false, 1, kOne, {26}, {"Help26"}, true},
+        {"26 at speed 3: marked only",
+         AllBut({"Help26"}),
+         0,
+         4,
+         0,
+         false,
+         0,
+         false,
+         3,
+         kOne,
+         {},
+         {"Help26"},
+         true},
+        {"55",
+         AllBut({"Help55", "Help56"}),
+         0,
+         6,
+         0,
+         false,
+         0,
+         false,
+         1,
+         kOne,
+         {55},
+         {"Help55"},
+         true},
+        {"56 waits for 30 games",
+         AllBut({"Help56"}),
+         0,
+         29,
+         0,
+         false,
+         0,
+         false,
+         1,
+         kOne,
+         {},
+         {},
+         false},
+        {"56", AllBut({"Help56"}), 0, 30, 0, false, 0, false, 1, kOne, {56}, {"Help56"}, true},
+    };
+    GameFlowScene& g = Launch();
+    ASSERT_TRUE(g.StartFirstGame());
+    SceneObject& sliderObject = g.scene.CreateObject("Speed");
+    Slider& speed = sliderObject.AddComponent<Slider>();
+    speed.minValue = 1;
+    speed.maxValue = 3;
+    g.mainWindow->speedSlider = &speed;
+    SettingsStore& settings = g.scene.settings();
+    for (const IntroCase& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        for (const char* k : kAll) settings.SetInt(k, 0);
+        for (const char* k : tc.handled) settings.SetInt(k, 1);
+        settings.SetInt("FirstMedal", tc.firstMedal);
+        g.gc->games_played = tc.gamesPlayed;
+        g.gc->trophies_bronze = tc.trophies;
+        g.engine->popup_diamond = tc.diamondDue;
+        g.engine->popup_minor_trophy = tc.minorDue;
+        g.engine->share_type = 0;
+        g.engine->show_intro_popups = true;
+        g.social->logged_in = tc.loggedIn;
+        speed.SetValue(tc.speed);
+        g.mainWindow->pending_popup_window.clear();
+        g.mainWindow->firstMedalWindows.clear();
+        // The rightmost pile can move one place, three places or both.
+        g.engine->cardsList = tc.right == kOne     ? g.Cards({{2, 1}, {7, 2}, {7, 3}})
+                              : tc.right == kThree ? g.Cards({{4, 1}, {6, 2}, {8, 3}, {4, 4}})
+                                                   : g.Cards({{4, 1}, {6, 2}, {8, 3}, {4, 3}});
+        g.engine->RenumberPositions();
+        g.engine->already_changed = true;  // the scan then releases nothing itself
+        g.engine->FindLegalMoves();
+
+        g.engine->CheckIntroPopups();
+
+        EXPECT_EQ(g.mainWindow->pending_popup_window, tc.queued);
+        for (const char* k : kAll) {
+            bool wasSet = false, marked = false;
+            for (const char* h : tc.handled) wasSet = wasSet || std::string(h) == k;
+            for (const char* m : tc.marked) marked = marked || std::string(m) == k;
+            EXPECT_EQ(settings.GetInt(k), wasSet || marked ? 1 : 0) << k;
+        }
+        EXPECT_EQ(g.mainWindow->firstMedalWindows,
+                  tc.firstMedal ? std::vector<int32_t>{tc.firstMedal} : std::vector<int32_t>{});
+        EXPECT_EQ(settings.GetInt("FirstMedal"), 0);
+        EXPECT_EQ(g.engine->popup_diamond, false);
+        EXPECT_EQ(g.engine->share_type, tc.diamondDue ? 1 : 0);
+        EXPECT_EQ(g.engine->show_intro_popups, tc.stillDue);
+    }
+}
+
+}  // namespace
+}  // namespace tw
