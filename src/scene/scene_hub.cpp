@@ -12,10 +12,14 @@
 #include "state/facebook_s.h"
 #include "state/game_control.h"
 #include "state/hub_art.h"
+#include "state/internet_retry.h"
 #include "state/main_references.h"
 #include "state/sound/sound_bank.h"
 #include "state/sound_controller.h"
+#include "state/web_control.h"
 #include "windows/header_footer.h"
+#include "windows/trophy_anim.h"
+#include "windows/window_suit.h"
 
 namespace tw {
 namespace {
@@ -89,7 +93,12 @@ void SceneBuilder::BuildHub() {
     sound.device = services_.audio;
     AssignClips(sound);
 
-    scene_.CreateObject("Engine").AddComponent<Engine>();
+    scene_.CreateObject("WebControl").AddComponent<WebControl>();
+    scene_.CreateObject("InternetRetry").AddComponent<InternetRetry>();
+
+    Engine& engine = scene_.CreateObject("Engine").AddComponent<Engine>();
+    engine.trophyAnim = &scene_.CreateObject("TrophyAnim").AddComponent<TrophyAnim>();
+    engine.windowSuit = &scene_.CreateObject("WindowSuit").AddComponent<WindowSuit>();
 }
 
 }  // namespace tw
