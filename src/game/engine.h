@@ -145,6 +145,12 @@ class Engine : public Component {
     // calls (introPopupChecks).
     void CheckIntroPopups();
     int32_t introPopupChecks = 0;  // stand-in record
+    // The pause after a finished game; the main window's full close ends it.
+    bool end_game_pause = false;
+    // Starts a new game once the window that asked for it has closed. Stand-in until game
+    // start is built: it only counts its runs (callButtonStartRuns).
+    Routine CallButtonStart();
+    int32_t callButtonStartRuns = 0;  // stand-in record
 
   protected:
     void Created() override;

@@ -6,4 +6,9 @@ void Engine::CheckIntroPopups() {
     ++introPopupChecks;
 }
 
+Routine Engine::CallButtonStart() {
+    ++callButtonStartRuns;
+    co_return;
+}
+
 }  // namespace tw

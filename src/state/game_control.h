@@ -2,9 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "platform/core/component.h"
+#include "platform/data/date_time.h"
 #include "platform/render/sprite.h"
+#include "state/game_data.h"
 
 namespace tw {
 
@@ -32,6 +35,26 @@ class GameControl : public Component {
     // One-shot signals of a request started and finished (the loading panel clears them).
     bool connecting = false;
     bool internet_loaded = false;
+
+    // --- Read by the main window's pages ---
+    std::string fb_token;  // the social id: "x" + user id + "x"; empty until logged in
+    int32_t suit_change_count = 5;
+    GameData gameData;
+    int32_t trophies_diamond = 0;
+    int32_t trophies_gold = 0;
+    int32_t trophies_silver = 0;
+    int32_t trophies_bronze = 0;
+    int32_t trophies_diamond_current = 0;
+    int32_t trophies_gold_current = 0;
+    int32_t trophies_silver_current = 0;
+    int32_t trophies_bronze_current = 0;
+    UtcDateTime last_asked_login = UtcDateTime::Now();
+    void ResetLastAskedLogin();
+    // The weighted sum of the season (current) or all-time trophy counts.
+    int32_t CalculateRating(bool current) const;
+    int32_t GetTotalTrophiesCurrent() const;
+    // "Season " and the game data's season number.
+    std::string CurrentSeasonString() const;
 
   protected:
     void Created() override;

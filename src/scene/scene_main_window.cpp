@@ -1,0 +1,7 @@
+#include "scene/scene_builder.h"
+
+namespace tw {
+
+void SceneBuilder::BuildMainWindow() {}
+
+}  // namespace tw
