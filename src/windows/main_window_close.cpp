@@ -28,6 +28,9 @@ void MainWindow::Clicked() {
 
 void MainWindow::ButtonClose() {
     if (SoundController* s = Sound()) s->Play_MoveFail();
+    // The close is final: the next page of a sequence must not open when the frame is out.
+    pending_window = 0;
+    help_window = 0;
     window_is_active = false;
     InvokeWindowSoundOut();
     Hide();

@@ -88,9 +88,14 @@ Color PlainColour(PageColour colour) {
     }
 }
 
+// Without the hub's sprite the image keeps its own (white) shape, tinted by the colour.
 void Show(Image& image, const SpriteRef& sprite, PageColour colour) {
-    image.sprite = sprite;
-    image.color = sprite ? Color{1, 1, 1, 1} : PlainColour(colour);
+    if (sprite) {
+        image.sprite = sprite;
+        image.color = Color{1, 1, 1, 1};
+    } else {
+        image.color = PlainColour(colour);
+    }
 }
 
 }  // namespace

@@ -36,8 +36,8 @@ int32_t NextInSequence(int32_t page);
 // The page the tip pair's right button leads to from a page, or 0.
 int32_t NextTip(int32_t page);
 
-// Shows the hub's banner or button sprite of a colour. Until the hub's sprites exist the
-// plain colour is drawn instead, so the window stays readable.
+// Shows the hub's banner or button sprite of a colour. Without the hub's sprite the
+// image keeps its own shape, tinted by the colour.
 void ShowBannerColour(Image& image, PageColour colour);
 void ShowButtonColour(Image& image, PageColour colour);
 
