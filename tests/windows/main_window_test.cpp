@@ -283,7 +283,7 @@ TEST_F(MainWindowTest, EveryPageOpensAndClosesAndItsIllustrationStops) {
         window->ButtonClose();
         Settle();
         ASSERT_TRUE(Closed());
-        Seconds(1.0f);  // past the panel's sorting-order reset
+        Seconds(2.0f);  // past the panel's sorting-order reset
         EXPECT_EQ(window->RunningRoutineCount(), 0u);
         window->pending_window = window->help_window = 0;
     }

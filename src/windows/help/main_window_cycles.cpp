@@ -176,7 +176,9 @@ Routine MainWindow::Window49Cycle() {
 Routine MainWindow::StartNewGameWindowIconSpinning() {
     newGameWindowIconSpinning = true;
     co_await EndOfFrame{};
-    while (newGameWindowIconSpinning) {
+    // Like the page cycles it also ends with the window: a full close does not clear the
+    // flag, and a spin left running would turn on, unseen, and double up on the next showing.
+    while (newGameWindowIconSpinning && window_is_active) {
         if (newGameWindowIcon != nullptr) {
             newGameWindowIcon->localRotation += 100 * scene().time().deltaTime;
         }
