@@ -36,11 +36,13 @@ void SceneBuilder::BuildMainWindow() {
     MainWindow& window = panel.AddComponent<MainWindow>();
     window.mainCanvas = &canvas;
     if (canvas_ != nullptr) {
-        if (Canvas* table = canvas_->GetComponent<Canvas>()) window.m_CanvasesToDeactivated.push_back(table);
+        if (Canvas* table = canvas_->GetComponent<Canvas>())
+            window.m_CanvasesToDeactivated.push_back(table);
     }
 
     // A dimming veil that fades with the panel and keeps taps off the table.
-    Image& veil = kit.Picture("Veil", &panel, {0, 0}, {w, h}, nullptr, Color{0.02f, 0.06f, 0.04f, 0.55f});
+    Image& veil =
+        kit.Picture("Veil", &panel, {0, 0}, {w, h}, nullptr, Color{0.02f, 0.06f, 0.04f, 0.55f});
     veil.raycastTarget = true;
     PanelAnimator& veilFade = veil.object().AddComponent<PanelAnimator>();
     veilFade.fade.on = true;
@@ -67,16 +69,17 @@ void SceneBuilder::BuildMainWindow() {
     }
     const std::array<SpriteRef, 52> noFaces{};
     const GameControl* player = GameControl::control;
-    HelpPageLayout::Build(kit, *window.subWindows[8], window, art,
-                          player != nullptr ? player->card_sprites : noFaces,
-                          Main_References::control ? Main_References::control->cardBackSprite : nullptr);
+    HelpPageLayout::Build(
+        kit, *window.subWindows[8], window, art, player != nullptr ? player->card_sprites : noFaces,
+        Main_References::control ? Main_References::control->cardBackSprite : nullptr);
 
     // Banner and close button sit on the frame's top edge (placed by the window).
     Image& banner = kit.Picture("Banner", &frame.object(), {0, 0}, {360, 64}, art.ribbon);
     banner.sliced = true;
     ShowBannerColour(banner, PageColour::Green);
     window.bannerImage = &banner;
-    window.bannerText = &kit.Label(&banner.object(), {0, 6}, {290, 44}, "", 30, Color{1, 1, 1, 1}, true);
+    window.bannerText =
+        &kit.Label(&banner.object(), {0, 6}, {290, 44}, "", 30, Color{1, 1, 1, 1}, true);
 
     Image& close = kit.Picture("ButtonClose", &frame.object(), {0, 0}, {56, 56}, art.closeButton);
     close.raycastTarget = true;

@@ -44,13 +44,15 @@ void MainWindow::SetSubWindows(int32_t n) {
     }
     if (bannerText != nullptr) {
         if (n == 13) {
-            int32_t season = GameControl::control ? GameControl::control->gameData.rating_version : 0;
+            int32_t season =
+                GameControl::control ? GameControl::control->gameData.rating_version : 0;
             bannerText->text = "Season " + std::to_string(season);
         } else if (const char* title = SubWindowTitle(n)) {
             bannerText->text = title;
         }
     }
-    if (bannerImage != nullptr) ShowBannerColour(*bannerImage, n == 11 ? PageColour::Red : PageColour::Green);
+    if (bannerImage != nullptr)
+        ShowBannerColour(*bannerImage, n == 11 ? PageColour::Red : PageColour::Green);
     UpdateLoginButtonBackground(n, 0);
     if (n == 11 && Main_References::control && Main_References::control->internetRetryScript) {
         Main_References::control->internetRetryScript->UpdateWindowContents();

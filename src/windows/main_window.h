@@ -39,8 +39,8 @@ class MainWindow : public GUIPanel {
     static constexpr int32_t kHelpPageCount = 56;
 
     // --- Window machinery; scene references are set in the scene ---
-    PanelAnimator* m_Window1 = nullptr;  // the inner frame; moved alone on a switch
-    Canvas* mainCanvas = nullptr;        // enabled while shown
+    PanelAnimator* m_Window1 = nullptr;        // the inner frame; moved alone on a switch
+    Canvas* mainCanvas = nullptr;              // enabled while shown
     std::vector<SceneObject*> subWindows;      // element i is sub-window i + 1
     std::vector<SceneObject*> helpSubWindows;  // element i is page i + 1
     std::vector<Button*> plusMinusButtons;     // the settings' plus and minus buttons

@@ -100,7 +100,8 @@ void MainWindow::WindowMovedIn() {
             }
             break;
         case 13:
-            if (refs && refs->windowRankingScript) refs->windowRankingScript->RankingWindowMovedIn();
+            if (refs && refs->windowRankingScript)
+                refs->windowRankingScript->RankingWindowMovedIn();
             break;
         case 3:
             if (rankingList != nullptr) rankingList->SetActive(true);

@@ -97,7 +97,7 @@ void DrawHand(cairo_t* cr, int w, int h) {
     // A finger pointing up over a rounded palm.
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     auto outline = [&] {
-        art::RoundedRect(cr, w * 0.36, 2, w * 0.22, h * 0.55, w * 0.11);  // finger
+        art::RoundedRect(cr, w * 0.36, 2, w * 0.22, h * 0.55, w * 0.11);        // finger
         art::RoundedRect(cr, w * 0.14, h * 0.40, w * 0.72, h * 0.52, w * 0.2);  // palm
     };
     outline();
@@ -208,7 +208,8 @@ WindowArt WindowArt::Make(const ArtBook& book) {
     a.closeButton = book.Make("window_close", 56, 56, [](cairo_t* cr) { DrawClose(cr, 56); });
     a.hand = book.Make("window_hand", 56, 76, [](cairo_t* cr) { DrawHand(cr, 56, 76); });
     a.checkMark = book.Make("window_check", 72, 72, [](cairo_t* cr) { DrawCheck(cr, 72); });
-    a.arrowLeft = book.Make("window_arrow", 120, 48, [](cairo_t* cr) { DrawArrowLeft(cr, 120, 48); });
+    a.arrowLeft =
+        book.Make("window_arrow", 120, 48, [](cairo_t* cr) { DrawArrowLeft(cr, 120, 48); });
     a.medal = book.Make("window_medal", 64, 72, [](cairo_t* cr) { DrawMedal(cr, 64); });
     a.spinIcon = book.Make("window_spin", 96, 96, [](cairo_t* cr) { DrawSpin(cr, 96); });
     return a;

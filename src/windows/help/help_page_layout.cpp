@@ -54,7 +54,8 @@ struct PageBuilder {
                 for (int i = 0; i < 4; ++i) {
                     w.window7Images.push_back(&Card(page, cards[i], suits[i], ranks[i]));
                 }
-                Image& near = kit.Picture("ArrowNear", page, {100, y + 90}, {100, 44}, art.arrowLeft);
+                Image& near =
+                    kit.Picture("ArrowNear", page, {100, y + 90}, {100, 44}, art.arrowLeft);
                 Image& far = kit.Picture("ArrowFar", page, {0, y - 88}, {300, 48}, art.arrowLeft);
                 far.object().localScale = {1, -1, 1};  // under the row
                 w.window7Images.push_back(&near);
@@ -111,7 +112,8 @@ struct PageBuilder {
                     w.window48Pile2[static_cast<size_t>(k)] =
                         &Card(page, {x, rows[1]}, suits2[k], ranks2[k], size).object();
                 }
-                w.imageCheckMark48 = &kit.Picture("Check", page, {-60, -40}, {72, 72}, art.checkMark);
+                w.imageCheckMark48 =
+                    &kit.Picture("Check", page, {-60, -40}, {72, 72}, art.checkMark);
                 w.imageCheckMark48->object().SetActive(false);
                 break;
             }
@@ -119,22 +121,23 @@ struct PageBuilder {
                 Body(page, 150, 190, n);
                 w.window49Images[0] = &Card(page, {-90, -90}, Hearts, 7, {92, 130});
                 w.window49Images[1] = &Card(page, {90, -90}, Spades, 7, {92, 130});
-                kit.Picture("Arrow", page, {0, -10}, {90, 40}, art.arrowLeft).object().localScale = {-1, 1, 1};
+                kit.Picture("Arrow", page, {0, -10}, {90, 40}, art.arrowLeft).object().localScale =
+                    {-1, 1, 1};
                 break;
             }
             case 8: {  // trophy values
                 Body(page, 190, 60, n);
                 const Main_References* refs = Main_References::control;
-                const SpriteRef trophies[] = {refs ? refs->trophyDiamond : nullptr,
-                                              refs ? refs->trophyGold : nullptr,
-                                              refs ? refs->trophySilver : nullptr,
-                                              refs ? refs->trophyBronze : nullptr};
+                const SpriteRef trophies[] = {
+                    refs ? refs->trophyDiamond : nullptr, refs ? refs->trophyGold : nullptr,
+                    refs ? refs->trophySilver : nullptr, refs ? refs->trophyBronze : nullptr};
                 const Color tints[] = {Color::Rgb255(150, 220, 245), Color::Rgb255(240, 196, 60),
                                        Color::Rgb255(200, 204, 210), Color::Rgb255(205, 128, 70)};
                 const char* names[] = {"Diamond", "Gold", "Silver", "Bronze"};
                 for (size_t i = 0; i < 4; ++i) {
                     const float y = 100 - 88.0f * static_cast<float>(i);
-                    kit.Picture("Trophy", page, {-150, y}, {56, 64}, trophies[i] ? trophies[i] : art.medal,
+                    kit.Picture("Trophy", page, {-150, y}, {56, 64},
+                                trophies[i] ? trophies[i] : art.medal,
                                 trophies[i] ? kWhite : tints[i]);
                     kit.Label(page, {-50, y}, {130, 40}, names[i], 24, WindowLayoutKit::kInk, true)
                         .hAlign = HAlign::Left;
@@ -150,9 +153,11 @@ struct PageBuilder {
                 kit.Label(page, {0, 60}, {400, 30}, "for watching a short video", 20);
                 w.noSuitChangesTextInvite = &Filled(page, -30, 90, 22);
                 kit.CaptionButton("ButtonGetMore", page, {0, -130}, {260, 64}, art.button,
-                                  Color::Rgb255(46, 150, 82), "Get More", [&win = w] { win.ButtonShop(); });
+                                  Color::Rgb255(46, 150, 82), "Get More",
+                                  [&win = w] { win.ButtonShop(); });
                 kit.CaptionButton("ButtonNoThanks", page, {0, -210}, {260, 64}, art.button,
-                                  Color::Rgb255(150, 150, 146), "No Thanks", [&win = w] { win.Clicked(); });
+                                  Color::Rgb255(150, 150, 146), "No Thanks",
+                                  [&win = w] { win.Clicked(); });
                 break;
             }
             case 32: {
@@ -160,9 +165,11 @@ struct PageBuilder {
                 w.newGameWindowIcon = &icon.object();
                 w.textNewGameWindow = &Filled(page, 0, 140, 26);
                 kit.CaptionButton("ButtonNewGame", page, {0, -130}, {260, 64}, art.button,
-                                  Color::Rgb255(236, 176, 38), "New Game", [&win = w] { win.ButtonNewGame(); });
+                                  Color::Rgb255(236, 176, 38), "New Game",
+                                  [&win = w] { win.ButtonNewGame(); });
                 kit.CaptionButton("ButtonCancel", page, {0, -210}, {260, 64}, art.button,
-                                  Color::Rgb255(150, 150, 146), "Cancel", [&win = w] { win.Clicked(); });
+                                  Color::Rgb255(150, 150, 146), "Cancel",
+                                  [&win = w] { win.Clicked(); });
                 break;
             }
             case 25:
@@ -184,13 +191,15 @@ struct PageBuilder {
                 break;
             case 37: {
                 Body(page, 150, 190, n, 22);
-                kit.Label(page, {-110, 20}, {200, 30}, "Cards left", 20, WindowLayoutKit::kInk, true);
+                kit.Label(page, {-110, 20}, {200, 30}, "Cards left", 20, WindowLayoutKit::kInk,
+                          true);
                 w.textCardsRemainingHelp37 = &Big(page, -30);
                 w.textCardsRemainingHelp37->object().localPosition = {-110, -30, 0};
                 w.textCardsRemainingHelp37->object().size = {200, 70};
                 kit.Label(page, {110, 20}, {200, 30}, "Next card", 20, WindowLayoutKit::kInk, true);
                 w.nextCardImage37 = &kit.Picture("NextCard", page, {110, -60}, kCard, back);
-                kit.Label(page, {-110, -120}, {200, 30}, "Suit changes", 20, WindowLayoutKit::kInk, true);
+                kit.Label(page, {-110, -120}, {200, 30}, "Suit changes", 20, WindowLayoutKit::kInk,
+                          true);
                 w.textFakeSuitChangeCount37 = &Big(page, -165);
                 w.textFakeSuitChangeCount37->object().localPosition = {-110, -165, 0};
                 w.textFakeSuitChangeCount37->object().size = {200, 70};
@@ -201,7 +210,8 @@ struct PageBuilder {
                 w.textRatingHelp39 = &Big(page, -60);
                 break;
             case 40: {
-                kit.Label(page, {0, 190}, {400, 30}, "Global Score", 24, WindowLayoutKit::kInk, true);
+                kit.Label(page, {0, 190}, {400, 30}, "Global Score", 24, WindowLayoutKit::kInk,
+                          true);
                 w.textGlobalScoreHelp40 = &Big(page, 140);
                 SceneObject& track = kit.Make("Slider", page, {0, 80}, {360, 22});
                 track.AddComponent<Image>().color = Color::Rgb255(200, 192, 170);
@@ -240,22 +250,24 @@ void HelpPageLayout::Build(const WindowLayoutKit& kit, SceneObject& subWindow9, 
     PageBuilder builder{kit, w, art, faces, cardBack};
     const float pageY = subWindow9.size.y / 2 - 40 - kPageHeight / 2;
     for (int32_t n = 1; n <= MainWindow::kHelpPageCount; ++n) {
-        SceneObject& page =
-            kit.Make("HelpPage" + std::to_string(n), &subWindow9, {0, pageY}, {kPageWidth, kPageHeight});
+        SceneObject& page = kit.Make("HelpPage" + std::to_string(n), &subWindow9, {0, pageY},
+                                     {kPageWidth, kPageHeight});
         builder.Fill(n, &page);
         page.SetActive(false);
         w.helpSubWindows.push_back(&page);
     }
 
     const float buttonY = -subWindow9.size.y / 2 + 56;
-    w.buttonOkHelp = &kit.CaptionButton("ButtonOkHelp", &subWindow9, {0, buttonY}, {220, 66},
-                                        art.button, kWhite, "OK", [&w] { w.Clicked(); },
-                                        &w.helpWindowOkButtonText);
+    w.buttonOkHelp = &kit.CaptionButton(
+        "ButtonOkHelp", &subWindow9, {0, buttonY}, {220, 66}, art.button, kWhite, "OK",
+        [&w] { w.Clicked(); }, &w.helpWindowOkButtonText);
     SceneObject& pair = kit.Make("ButtonOkTips", &subWindow9, {0, buttonY}, {440, 66});
-    kit.CaptionButton("ButtonTipsOk", &pair, {-112, 0}, {206, 66}, art.button, kWhite, "OK",
-                      [&w] { w.Clicked(); }, &w.textButtonTipsOk);
-    kit.CaptionButton("ButtonTipsNext", &pair, {112, 0}, {206, 66}, art.button, kWhite, "More Tips",
-                      [&w] { w.ButtonMoreTips(); }, &w.textButtonTipsNext);
+    kit.CaptionButton(
+        "ButtonTipsOk", &pair, {-112, 0}, {206, 66}, art.button, kWhite, "OK",
+        [&w] { w.Clicked(); }, &w.textButtonTipsOk);
+    kit.CaptionButton(
+        "ButtonTipsNext", &pair, {112, 0}, {206, 66}, art.button, kWhite, "More Tips",
+        [&w] { w.ButtonMoreTips(); }, &w.textButtonTipsNext);
     w.buttonOkTips = &pair;
     pair.SetActive(false);
 }

@@ -41,7 +41,8 @@ Routine MainWindow::Window7Cycle() {
 Routine MainWindow::Window13Cycle() {
     window13Cycling = true;
     co_await EndOfFrame{};
-    if (window13CardRect == nullptr || window13HandRect == nullptr || window13TargetRect == nullptr) {
+    if (window13CardRect == nullptr || window13HandRect == nullptr ||
+        window13TargetRect == nullptr) {
         co_return;
     }
     // Card, hand and target share the page as parent, so their places on the page hold

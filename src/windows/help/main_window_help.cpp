@@ -48,7 +48,8 @@ void MainWindow::SetHelpSubWindows(int32_t page) {
     switch (page) {
         case 7:
             if (Main_References::control) {
-                for (Image* image : window7Images) image->color = Main_References::control->colorInvis;
+                for (Image* image : window7Images)
+                    image->color = Main_References::control->colorInvis;
             }
             break;
         case 8:
@@ -68,15 +69,17 @@ void MainWindow::SetHelpSubWindows(int32_t page) {
             break;
         case 16:
             if (data != nullptr) {
-                SetText(noSuitChangesTextFree, "= " + std::to_string(data->suit_change_free) + " Free");
-                SetText(noSuitChangesTextInvite, "Each new friend gives " +
-                                                     std::to_string(data->suit_change_friend_invite) +
-                                                     " free suit changes!");
+                SetText(noSuitChangesTextFree,
+                        "= " + std::to_string(data->suit_change_free) + " Free");
+                SetText(noSuitChangesTextInvite,
+                        "Each new friend gives " + std::to_string(data->suit_change_friend_invite) +
+                            " free suit changes!");
             }
             break;
         case 31: {
             // The only reward kind is the rewarded advert (0).
-            const std::string amount = data != nullptr ? std::to_string(data->suit_change_free) : "";
+            const std::string amount =
+                data != nullptr ? std::to_string(data->suit_change_free) : "";
             SetText(textAdRewardCount, "+" + amount);
             SetText(textAdRewardMessage, "You just earned " + amount + " suit changes!");
             break;
@@ -103,7 +106,8 @@ void MainWindow::SetHelpPageTexts(int32_t page) {
     if (info.okText != nullptr) SetText(helpWindowOkButtonText, info.okText);
 
     const GameData* data = Data();
-    const std::string invite = data != nullptr ? std::to_string(data->suit_change_friend_invite) : "";
+    const std::string invite =
+        data != nullptr ? std::to_string(data->suit_change_friend_invite) : "";
     if (page == 25) {
         SetText(textNoFriends,
                 "You currently have no friends playing Tarnwick. Share the game with your "
@@ -227,14 +231,15 @@ void MainWindow::FillHelpPageOnMoveIn(int32_t page) {
         case 35:
             if (player != nullptr) {
                 const std::string season = player->CurrentSeasonString();
-                const std::string minutes = std::to_string(player->gameData.minutes_until_fetch_rank);
-                SetText(textNotRanked,
-                        player->GetTotalTrophiesCurrent() == 0
-                            ? "You are not yet ranked for " + season + ". You will be ranked within " +
-                                  minutes + " minutes of earning your first medal this season."
-                            : "You are not yet ranked for " + season +
-                                  ". You will be ranked within the next " + minutes +
-                                  " minutes. Check back soon!");
+                const std::string minutes =
+                    std::to_string(player->gameData.minutes_until_fetch_rank);
+                SetText(textNotRanked, player->GetTotalTrophiesCurrent() == 0
+                                           ? "You are not yet ranked for " + season +
+                                                 ". You will be ranked within " + minutes +
+                                                 " minutes of earning your first medal this season."
+                                           : "You are not yet ranked for " + season +
+                                                 ". You will be ranked within the next " + minutes +
+                                                 " minutes. Check back soon!");
             }
             break;
         case 37:
@@ -247,16 +252,17 @@ void MainWindow::FillHelpPageOnMoveIn(int32_t page) {
             if (arrow != nullptr && header != nullptr && header->ratingText != nullptr) {
                 arrow->ActivateArrow(&header->ratingText->object(), 1, 5);
             }
-            if (player != nullptr) SetText(textRatingHelp39, GroupedNumber(player->CalculateRating(false)));
+            if (player != nullptr)
+                SetText(textRatingHelp39, GroupedNumber(player->CalculateRating(false)));
             break;
         case 43:
             if (data != nullptr) SetText(textEmail43, data->email);
             break;
         case 54:
             if (data != nullptr) {
-                SetText(textAdButtonInfo54, "This button will display an advertisement and reward you with " +
-                                                std::to_string(data->suit_change_free) +
-                                                " free Suit Changes!");
+                SetText(textAdButtonInfo54,
+                        "This button will display an advertisement and reward you with " +
+                            std::to_string(data->suit_change_free) + " free Suit Changes!");
             }
             break;
         default:
