@@ -90,6 +90,7 @@ class Engine : public Component {
     bool can_click_buttons = true;      // header and window buttons take taps
     ListView* scrollRect = nullptr;     // the board's scroll view (scene reference)
     bool waiting_popup_window = false;  // a help page must close before dealing goes on
+    bool end_game_pause = false;        // the pause after a finished game; a full close ends it
     int32_t combo_count = 0;            // moves since the last deal
     CardRef selectedCard;               // the pile being moved
     CardRef targetCard;                 // its chosen target

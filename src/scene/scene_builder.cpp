@@ -12,7 +12,4 @@ void SceneBuilder::Build() {
 // Completed with the board view: until then the table shows its title panel.
 void SceneBuilder::BuildBoard() {}
 
-// Completed with the main window.
-void SceneBuilder::BuildMainWindow() {}
-
 }  // namespace tw

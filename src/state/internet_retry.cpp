@@ -13,4 +13,11 @@ void InternetRetry::SaveSuccess() {
     Log::Info("SaveSuccess");
 }
 
+// Completed with the connection window.
+Routine InternetRetry::StartLinkFlashing() {
+    ++linkFlashingRuns;
+    window_is_active = true;
+    co_return;
+}
+
 }  // namespace tw

@@ -10,6 +10,7 @@ namespace tw {
 
 class Button;
 class Image;
+class Text;
 
 // The header and footer bar. So far only the two refreshes the player state calls; the
 // bar's texts, medals, slider and buttons come with the bar's own work. Until then each
@@ -28,6 +29,7 @@ class HeaderFooter : public Component {
     Button* buttonSuitChange = nullptr;
     Image* suitChangeButtonBackground = nullptr;
     Image* iconPlay = nullptr;
+    Text* ratingText = nullptr;  // the rating of the chosen view
 
     bool locks_active = false;  // the suit-change button's lock icons are in
     // Run flags of the bar's animations; others clear them to stop the animation.

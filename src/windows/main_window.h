@@ -1,53 +1,226 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
-#include "platform/core/component.h"
 #include "platform/core/routine.h"
+#include "state/gui_panel.h"
 
 namespace tw {
 
+class Button;
+class Canvas;
+class Engine;
+class GameControl;
+class Image;
+class PanelAnimator;
+class SceneObject;
 class Slider;
+class SoundController;
+class Text;
 
-// The main window. So far only what the card game calls: the popup queue and the two
-// openers the move scan uses. The pages, sub-windows and their animations come with the
-// main window's own work; until then the openers record what they were asked to show.
-class MainWindow : public Component {
+// The one modal window of the game: a sliding panel with a frame (m_Window1), a banner,
+// a close button and thirteen numbered sub-windows; sub-window 9 shows one of 56
+// numbered help pages. Everything modal goes through it: directly, after the current
+// content has left, or through the popup queue, which waits for a full close.
+//
+// Its operations live in several files by concern: main_window.cpp (start-up,
+// sub-windows, sounds, the log-in button background), main_window_open.cpp (opening
+// and moving in), main_window_close.cpp (closing, the return paths, the full close),
+// main_window_popups.cpp (the queue and the popups' routing), main_window_later.cpp
+// (what the menu, settings, shop and ranking pages complete), and in help/ the pages
+// (help_pages.cpp: table, sequences, tips; main_window_help.cpp: setting a page up and
+// its texts; main_window_cycles.cpp: the animated illustrations).
+class MainWindow : public GUIPanel {
   public:
-    // Help-page numbers waiting to be shown, first in first out.
-    std::vector<int32_t> pending_popup_window;
+    static constexpr int32_t kSubWindowCount = 13;
+    static constexpr int32_t kHelpPageCount = 56;
 
-    // Shows the first queued page and removes it from the queue.
-    void CheckForExtraPopupWindows();
-    // Stand-in: records the page (helpPagesShown) instead of opening it.
+    // --- Window machinery; scene references are set in the scene ---
+    PanelAnimator* m_Window1 = nullptr;        // the inner frame; moved alone on a switch
+    Canvas* mainCanvas = nullptr;              // enabled while shown
+    std::vector<SceneObject*> subWindows;      // element i is sub-window i + 1
+    std::vector<SceneObject*> helpSubWindows;  // element i is page i + 1
+    std::vector<Button*> plusMinusButtons;     // the settings' plus and minus buttons
+    Button* buttonClose = nullptr;
+    SceneObject* windowRect = nullptr;  // the frame's rectangle; sized to each sub-window
+    Text* bannerText = nullptr;
+    Image* bannerImage = nullptr;
+    PanelAnimator* buttonLoginFacebookBackground = nullptr;
+    SceneObject* toggleHolder = nullptr;            // the settings' toggles
+    SceneObject* friendInviteBackground = nullptr;  // the friends board's invite panel
+    SceneObject* rankingList = nullptr;             // the friends board's list
+
+    bool window_is_active = false;
+    bool window_closed = false;
+    int32_t pending_window = 0;
+    std::vector<int32_t> pending_popup_window;  // help pages, first in first out
+    bool switching_window = false;
+    int32_t help_window = 0;
+    int32_t rank_window = 0;
+    int32_t current_window = 0;
+    int32_t current_help_window = 0;
+    int32_t pending_window_server = 0;
+    bool game_restart_pending = false;
+    bool home_page_facebook_login = false;
+    int32_t window_login_clicked = 0;
+    int32_t help_window_login_clicked = 0;
+    int32_t pending_window_login = 0;
+    int32_t pending_help_window_login = 0;
+    bool viewing_friend_profile = false;
+    std::string player_id;  // whose profile sub-window 8 shows
+    bool shop_arrow_animation = false;
+    bool window7Cycling = false;
+    bool window13Cycling = false;
+    bool window48Cycling = false;
+    bool window49Cycling = false;
+    bool newGameWindowIconSpinning = false;
+    bool friendInviteFlashing = false;
+    bool shopAnimFlashing = false;
+    bool continue_without_internet = false;
+    bool help_cards_shown = false;
+    bool settings_changed = false;
+    bool no_trophies_from_profile = false;
+    bool skip_ranking_return = false;
+    bool tips_mode = false;
+    bool login_background_on = false;
+    int32_t reward_kind = 0;  // the advert reward shown on page 31
+
+    // --- Shared elements of the help pages ---
+    Button* buttonOkHelp = nullptr;
+    Text* helpWindowOkButtonText = nullptr;
+    SceneObject* buttonOkTips = nullptr;  // the tip pair: left closes, right goes on
+    Text* textButtonTipsOk = nullptr;
+    Text* textButtonTipsNext = nullptr;
+
+    // --- Page-specific elements ---
+    std::vector<Image*> window7Images;
+    SceneObject* window13CardRect = nullptr;
+    SceneObject* window13HandRect = nullptr;
+    SceneObject* window13TargetRect = nullptr;
+    Image* helpCard1 = nullptr;
+    Image* helpCard2 = nullptr;
+    Image* helpCard3 = nullptr;
+    Image* helpCard4 = nullptr;
+    std::vector<SceneObject*> window48Pile1;  // element 0 is the top card
+    std::vector<SceneObject*> window48Pile2;
+    Image* imageCheckMark48 = nullptr;
+    std::array<Image*, 2> window49Images{};
+    Text* textNoFriends = nullptr;
+    Text* textFakeSuitChangeCount37 = nullptr;
+    Text* textCardsRemainingHelp37 = nullptr;
+    Image* nextCardImage37 = nullptr;
+    Text* textRatingHelp39 = nullptr;
+    Text* textGlobalScoreHelp40 = nullptr;
+    Text* textGlobalScoreHelp402 = nullptr;
+    Slider* sliderRankMoreInfo = nullptr;
+    Text* textFriendsReminder42 = nullptr;
+    Text* textEmail43 = nullptr;
+    Text* textAdButtonInfo54 = nullptr;
+    Text* textNotRanked = nullptr;
+    Image* iconNewFriend36 = nullptr;
+    Image* iconNewFriendFrame36 = nullptr;
+    std::array<Text*, 4> trophyValuesText{};
+    Text* noSuitChangesTextFree = nullptr;
+    Text* noSuitChangesTextInvite = nullptr;
+    Text* textAdRewardCount = nullptr;
+    Text* textAdRewardMessage = nullptr;
+    Text* textNewGameWindow = nullptr;
+    SceneObject* newGameWindowIcon = nullptr;
+
+    // --- Opening (main_window_open.cpp) ---
     void WindowHelp(int32_t page);
-    // Stand-in: records the kind (minorTrophyPopups) instead of opening the popup.
+    void OpenWindow();
+    void ActivateWindow();
+    void ShowOrMoveIn();
+    void WindowMovingInStart();
+    void WindowMovedIn();  // the frame has moved in (bound in the scene)
+
+    // --- Closing (main_window_close.cpp) ---
+    void HideOrMoveOut();
+    void Clicked();  // the OK handler
+    void ButtonClose();
+    void ButtonContinueNoInternet();
+    void HideWindow();
+    Routine DelayedHide();
+    void WindowMovingOutStart();
+    void WindowClosed();         // the frame has moved out (bound in the scene)
+    void CloseButtonMovedOut();  // the close button has moved out (bound in the scene)
+
+    // --- Queue and popups' routing (main_window_popups.cpp) ---
+    void CheckForExtraPopupWindows();
+    void InvokeReminderWindowLoggedIn(int32_t page);
+    void InvokeReminderWindowNotLoggedIn(int32_t page);
+    void LoginSuccess();
+    void WindowNoInternet();
+    void WindowFailedLogin();
+    void WindowAdReward(int32_t kind);
+    void WindowHelpInternet();
+    void PopupNoInternet();
+    void WindowRetryInternet();
+    void PopupDiamondTrophy();
     void PopupMinorTrophy(int32_t kind);
+    void InvokeFirstMedalWindow(int32_t grade);
+    void InvokeNewFriendsWindow();
 
-    std::vector<int32_t> helpPagesShown;     // stand-in record
-    std::vector<int32_t> minorTrophyPopups;  // stand-in record
+    // --- Sub-windows and helpers (main_window.cpp) ---
+    void SetSubWindows(int32_t n);
+    void UpdateLoginButtonBackground(int32_t subWindow, int32_t page);
+    void EnableInteractableButtons();
+    void DisableInteractableButtons();
+    void InvokeWindowSoundIn();
+    void InvokeWindowSoundOut();
 
+    // --- Help pages (help/main_window_help.cpp) ---
+    void SetHelpSubWindows(int32_t page);
+    void SetHelpPageTexts(int32_t page);
+    void SetHelpPageColors(int32_t page);
+    void SetTipButtonTexts();
+    void SetHelpCardImages(int32_t which);
+    void AdvanceHelpSequence();
+    void InvokeHelpWindowSound();
+    // The texts a page fills when it moves in.
+    void FillHelpPageOnMoveIn(int32_t page);
+    // The tips buttons and the pair's right button.
+    void ButtonGeneralTips();
+    void ButtonSuitChangeTips();
+    void ButtonMoreTips();
+
+    // --- Page illustrations (help/main_window_cycles.cpp) ---
+    Routine Window7Cycle();
+    Routine Window13Cycle();
+    Routine Window48Cycle();
+    Routine Window49Cycle();
+    Routine StartNewGameWindowIconSpinning();
+
+    // --- Completed with the menu, settings, shop and ranking pages (main_window_later.cpp).
+    // Until then each records its call in laterCalls, so the window's calls can be checked.
+    void LoadSettings();
+    void UpdateFriendsWindow();
+    void WindowRanked(int32_t n);
+    void ButtonRankings();
+    void StartShopArrows();
+    Routine FriendInviteAnim();
+    void ButtonShop();
+    void ButtonNewGame();
+    std::vector<std::string> laterCalls;  // stand-in record
+    // The combo reward popup; ends when it has been shown.
+    Routine PopupComboWindow();
     Slider* speedSlider = nullptr;  // the settings page's speed slider; set in the scene
 
-    // Stand-ins completed with the main window's popups: each records its call.
-    // The first-medal popup (records the grade in firstMedalWindows).
-    void InvokeFirstMedalWindow(int32_t grade);
-    // The combo reward; ends when it has been shown (here: at once, counted in
-    // comboPopups).
-    Routine PopupComboWindow();
-    // The no-internet popup (counted in noInternetPopups).
-    void PopupNoInternet();
-    // Closes the window (counted in hideWindowCalls).
-    void HideWindow();
-
-    std::vector<int32_t> firstMedalWindows;  // stand-in record
-    int32_t comboPopups = 0;                 // stand-in record
-    int32_t noInternetPopups = 0;            // stand-in record
-    int32_t hideWindowCalls = 0;             // stand-in record
-
   protected:
+    // The main window's own creation step is empty: the panel speed is the scene's.
+    void Created() override {}
     void Started() override;
+    void Destroyed() override;
+
+  private:
+    SoundController* Sound() const;
+    Engine* TheEngine() const;
+    // Places the banner and the close button on the frame's top edge.
+    void LayoutFrame();
 };
 
 }  // namespace tw

@@ -145,8 +145,9 @@ TEST_F(LegalMovesTest, AScanThatFindsAMoveRestartsTheIdleTimerAndReleasesOnePopu
         gameControl->move_timer_on = false;
         gameControl->lastChecksRuns = 0;
         scene.settings().SetInt("Help14", 0);
-        mainWindow->minorTrophyPopups.clear();
-        mainWindow->helpPagesShown.clear();
+        mainWindow->window_is_active = false;
+        mainWindow->current_window = 0;
+        mainWindow->current_help_window = 0;
         engine->already_changed = tc.already_changed;
         engine->show_intro_popups = tc.show_intro_popups;
         engine->popup_minor_trophy = tc.popup_minor_trophy;
@@ -155,11 +156,15 @@ TEST_F(LegalMovesTest, AScanThatFindsAMoveRestartsTheIdleTimerAndReleasesOnePopu
 
         engine->FindLegalMoves();
 
-        EXPECT_EQ(gameControl->move_timer_on, tc.timerRestarted);
+        // A window that opens stops the idle timer again.
+        const bool windowOpened = !tc.minorPopups.empty() || !tc.pagesShown.empty();
+        EXPECT_EQ(gameControl->move_timer_on, tc.timerRestarted && !windowOpened);
         EXPECT_EQ(gameControl->move_timer, tc.timerRestarted ? 0.0f : 2.5f);
         EXPECT_EQ(scene.settings().GetInt("Help14"), tc.help14Queued ? 1 : 0);
-        EXPECT_EQ(mainWindow->minorTrophyPopups, tc.minorPopups);
-        EXPECT_EQ(mainWindow->helpPagesShown, tc.pagesShown);
+        // The minor-trophy popup is sub-window 5; a help page shows on sub-window 9.
+        EXPECT_EQ(mainWindow->current_window,
+                  !tc.minorPopups.empty() ? 5 : (!tc.pagesShown.empty() ? 9 : 0));
+        EXPECT_EQ(mainWindow->current_help_window, tc.pagesShown.empty() ? 0 : tc.pagesShown[0]);
         EXPECT_EQ(mainWindow->pending_popup_window, tc.queueAfter);
         EXPECT_EQ(gameControl->lastChecksRuns, tc.lastChecks);
         EXPECT_EQ(engine->popup_minor_trophy, tc.minorPopups.empty() ? tc.popup_minor_trophy : 0);

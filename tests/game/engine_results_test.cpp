@@ -76,7 +76,7 @@ TEST_F(ResultsTest, OfflineOrLoggedOutNothingIsSentButTheResultIsKept) {
     EXPECT_EQ(g.gc->games_played_current, 0);
     // The finish does not wait for a save and leads to the next game.
     ASSERT_TRUE(g.RunUntil([&] { return g.engine->game_started && g.Idle(); }, 20));
-    EXPECT_EQ(g.mainWindow->noInternetPopups, 0);
+    EXPECT_NE(g.mainWindow->current_window, 11);  // no "no internet" popup
 }
 
 struct MinorCase {
@@ -167,7 +167,7 @@ TEST_F(ResultsTest, AFailedGameAfterTheSuitChangeSaysWhyByItsTopRowAndSuits) {
         EXPECT_EQ(g.engine->cardsList.size(), 4u);
         EXPECT_EQ(g.engine->TopRowChangedSinceSuitChange(), tc.topChanged);
         EXPECT_EQ(g.engine->CountSuitsInRow(), tc.suits);
-        EXPECT_EQ(g.mainWindow->helpPagesShown.back(), tc.page);
+        EXPECT_EQ(g.PageShown(), tc.page);
         EXPECT_EQ(g.engine->last_trophy_earned, 0);
         EXPECT_EQ(g.arrow->requests.back().direction, 1);
         EXPECT_EQ(g.arrow->requests.back().offset, 10.0f);

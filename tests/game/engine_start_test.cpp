@@ -13,10 +13,10 @@ TEST_F(GameStartTest, TheRulesPageHoldsTheVeryFirstDealUntilItCloses) {
     GameFlowScene& g = Launch();
     ASSERT_TRUE(g.RunUntil([&] { return g.engine->game_started; }));
     g.Run(10);
-    EXPECT_EQ(g.mainWindow->helpPagesShown, std::vector<int32_t>{33});
+    EXPECT_EQ(g.PageShown(), 33);
     EXPECT_EQ(g.deal->flights, 0);
     EXPECT_EQ(g.scene.settings().GetInt("IntroRules"), 1);
-    g.engine->waiting_popup_window = false;  // what the window's close does
+    ASSERT_TRUE(g.CloseWindow());  // the rules and the pages that follow them
     ASSERT_TRUE(g.WaitIdle());
     EXPECT_GT(g.deal->flights, 0);
 }
@@ -71,7 +71,7 @@ TEST_F(GameStartTest, RestartAbandonsAGameWithCardsLeftAndGradesAStuckOne) {
         const int32_t adverts = g.gc->advert_counter;
         const int32_t played = g.gc->games_played;
         g.engine->ButtonRestart();
-        EXPECT_EQ(g.mainWindow->helpPagesShown.back(), 32);   // asks first
+        EXPECT_EQ(g.PageShown(), 32);                         // asks first
         g.engine->StartRoutine(g.engine->CallButtonStart());  // confirmed
         g.Frame();
         EXPECT_EQ(g.gc->advert_counter, adverts + 1);
@@ -90,14 +90,14 @@ TEST_F(GameStartTest, RestartIsIgnoredWhileTapsAreOffOrAfterTheSuitChangeWithThe
     GameFlowScene& g = Launch();
     ASSERT_TRUE(g.StartFirstGame());
     g.Lay({{1, 1}, {2, 2}, {3, 3}});
-    const std::vector<int32_t> pages = g.mainWindow->helpPagesShown;
+    const int32_t before = g.PageShown();
     g.engine->already_changed = true;
     g.engine->ButtonRestart();
     g.engine->already_changed = false;
     g.engine->can_click = false;
     g.engine->ButtonRestart();
     g.Run(1);
-    EXPECT_EQ(g.mainWindow->helpPagesShown, pages);
+    EXPECT_EQ(g.PageShown(), before);  // the restart's question (32) did not open
     EXPECT_TRUE(g.engine->game_started);
 }
 
@@ -257,7 +257,6 @@ TEST_F(GameStartTest, OneTimeHelpPagesComeOneAtATimeInTheirOrder) {
         g.social->logged_in = tc.loggedIn;
         speed.SetValue(tc.speed);
         g.mainWindow->pending_popup_window.clear();
-        g.mainWindow->firstMedalWindows.clear();
         // The rightmost pile can move one place, three places or both.
         g.engine->cardsList = tc.right == kOne     ? g.Cards({{2, 1}, {7, 2}, {7, 3}})
                               : tc.right == kThree ? g.Cards({{4, 1}, {6, 2}, {8, 3}, {4, 4}})
@@ -268,15 +267,16 @@ TEST_F(GameStartTest, OneTimeHelpPagesComeOneAtATimeInTheirOrder) {
 
         g.engine->CheckIntroPopups();
 
-        EXPECT_EQ(g.mainWindow->pending_popup_window, tc.queued);
+        // A first medal waiting to be announced queues its page (20) after the others.
+        std::vector<int32_t> queued = tc.queued;
+        if (tc.firstMedal != 0) queued.push_back(20);
+        EXPECT_EQ(g.mainWindow->pending_popup_window, queued);
         for (const char* k : kAll) {
             bool wasSet = false, marked = false;
             for (const char* h : tc.handled) wasSet = wasSet || std::string(h) == k;
             for (const char* m : tc.marked) marked = marked || std::string(m) == k;
             EXPECT_EQ(settings.GetInt(k), wasSet || marked ? 1 : 0) << k;
         }
-        EXPECT_EQ(g.mainWindow->firstMedalWindows,
-                  tc.firstMedal ? std::vector<int32_t>{tc.firstMedal} : std::vector<int32_t>{});
         EXPECT_EQ(settings.GetInt("FirstMedal"), 0);
         EXPECT_EQ(g.engine->popup_diamond, false);
         EXPECT_EQ(g.engine->share_type, tc.diamondDue ? 1 : 0);

@@ -60,8 +60,7 @@ TEST_F(TurnFlowTest, AMoveThatLeavesNoMoveDealsByItselfUntilTheGameIsStuck) {
     ASSERT_EQ(g.arrow->requests.size(), 1u);
     EXPECT_EQ(g.arrow->requests[0].direction, 1);
     EXPECT_EQ(g.arrow->requests[0].offset, 0.0f);
-    ASSERT_FALSE(g.mainWindow->helpPagesShown.empty());
-    EXPECT_EQ(g.mainWindow->helpPagesShown.back(), 18);  // the player's first game
+    EXPECT_EQ(g.PageShown(), 18);  // the player's first game
     EXPECT_TRUE(g.engine->practiceStringBuilt);
     EXPECT_EQ(g.engine->suitChangePracticeString, "5-2,9-3,2-2|");
     g.Run(10);
@@ -116,7 +115,7 @@ TEST_F(TurnFlowTest, TheComboPopupComesAfterARunOfTenMovesWithoutADeal) {
             ASSERT_TRUE(g.MoveFirst());
             ASSERT_TRUE(g.WaitIdle());
         }
-        EXPECT_EQ(g.mainWindow->comboPopups, tc.popups);
+        EXPECT_EQ(g.Later("PopupComboWindow"), tc.popups);
         EXPECT_EQ(g.deal->flights, flights + 2);  // the deck was dealt out after the run
     }
 }
@@ -135,7 +134,7 @@ TEST_F(TurnFlowTest, AfterTheSuitChangeMovesCountNoCombo) {
         ASSERT_TRUE(g.RunUntil([&] { return g.Idle() || !g.engine->game_started; }));
         EXPECT_EQ(g.engine->combo_count, 0);
     }
-    EXPECT_EQ(g.mainWindow->comboPopups, 0);
+    EXPECT_EQ(g.Later("PopupComboWindow"), 0);
     EXPECT_FALSE(g.engine->game_started);
     EXPECT_EQ(g.engine->last_trophy_earned, 2);  // one pile after the change: gold
 }

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -15,8 +17,11 @@
 #include "game/engine.h"
 #include "game/ghost_card.h"
 #include "game/mouse_card.h"
+#include "platform/anim/panel_animation_settings.h"
+#include "platform/art/art_book.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "scene/scene_parts.h"
 #include "state/ad_control.h"
 #include "state/facebook_s.h"
 #include "state/game_control.h"
@@ -37,6 +42,7 @@ struct GameFlowScene {
     static constexpr float kFrame = 1.0f / 60.0f;
 
     Scene scene;
+    ArtBook art{false};
     Main_References* refs;
     HeaderFooter* header;
     FacebookS* social;
@@ -57,6 +63,8 @@ struct GameFlowScene {
     GameFlowScene(const std::filesystem::path& folder, uint64_t seed) {
         scene.random().Seed(seed);
         refs = &scene.CreateObject("References").AddComponent<Main_References>();
+        // The game's panels run at speed 4.
+        refs->object().AddComponent<PanelAnimationSettings>().panelSpeed = 4;
         header = &scene.CreateObject("HeaderFooter").AddComponent<HeaderFooter>();
         social = &scene.CreateObject("FacebookS").AddComponent<FacebookS>();
         ads = &scene.CreateObject("AdControl").AddComponent<AdControl>();
@@ -65,7 +73,7 @@ struct GameFlowScene {
         gc->dataFolder = folder;
         scene.CreateObject("SoundController").AddComponent<SoundController>();
         scene.CreateObject("MoveControl").AddComponent<MoveControl>();
-        mainWindow = &scene.CreateObject("MainWindow").AddComponent<MainWindow>();
+        mainWindow = &MakeMainWindow(scene, art, nullptr);
         SceneObject& boardObject = scene.CreateObject("Board");
         board = &boardObject.AddComponent<CardScrollerController>();
         rowView = &scene.CreateObject("Row", &boardObject).AddComponent<CardScrollerCellView>();
@@ -83,6 +91,26 @@ struct GameFlowScene {
     }
 
     void Frame() { scene.Tick(kFrame); }
+    // How many times the main window passed a call on to a page not built yet.
+    int Later(const std::string& call) const {
+        return static_cast<int>(
+            std::count(mainWindow->laterCalls.begin(), mainWindow->laterCalls.end(), call));
+    }
+    // Closes the main window the way the player does, page after page; false when it is
+    // still open after a few tries.
+    bool CloseWindow() {
+        for (int i = 0; i < 12 && mainWindow->window_is_active; ++i) {
+            mainWindow->Clicked();
+            Run(0.7f);
+        }
+        return !mainWindow->window_is_active;
+    }
+    // The help page the main window shows, or 0.
+    int32_t PageShown() const {
+        return mainWindow->window_is_active && mainWindow->current_window == 9
+                   ? mainWindow->current_help_window
+                   : 0;
+    }
     void Run(float seconds) {
         for (float t = 0; t < seconds; t += kFrame) Frame();
     }
@@ -103,7 +131,12 @@ struct GameFlowScene {
     }
     // From launch to the player's first turn, the rules page taken as already shown.
     bool StartFirstGame() {
-        scene.settings().SetInt("IntroRules", 1);
+        // The one-time pages count as shown, so no window interrupts the game; tests of
+        // those pages clear the keys they need.
+        for (const char* key : {"IntroRules", "Help14", "Help15", "Help17", "Help26", "Help37",
+                                "Help39", "Help55", "Help56"}) {
+            scene.settings().SetInt(key, 1);
+        }
         return RunUntil([&] { return engine->game_started && Idle(); });
     }
 

@@ -1,0 +1,231 @@
+#include "game/arrow_control.h"
+#include "game/engine.h"
+#include "platform/anim/panel_animator.h"
+#include "platform/core/scene_object.h"
+#include "platform/ui/canvas.h"
+#include "state/game_control.h"
+#include "state/internet_retry.h"
+#include "state/main_references.h"
+#include "state/sound_controller.h"
+#include "windows/main_window.h"
+#include "windows/window_ranking.h"
+
+namespace tw {
+
+void MainWindow::HideOrMoveOut() {
+    StartRoutine(DelayedHide());
+}
+
+void MainWindow::Clicked() {
+    skip_ranking_return = false;
+    if (window_is_active) {
+        StartRoutine(DelayedHide());
+    } else {
+        Show();
+        window_is_active = true;
+    }
+}
+
+void MainWindow::ButtonClose() {
+    if (SoundController* s = Sound()) s->Play_MoveFail();
+    // The close is final: the next page of a sequence must not open when the frame is out.
+    pending_window = 0;
+    help_window = 0;
+    window_is_active = false;
+    InvokeWindowSoundOut();
+    Hide();
+}
+
+void MainWindow::ButtonContinueNoInternet() {
+    continue_without_internet = true;
+    window_is_active = false;
+    InvokeWindowSoundOut();
+    Hide();
+}
+
+void MainWindow::HideWindow() {
+    window_is_active = false;
+    InvokeWindowSoundOut();
+    Hide();
+}
+
+Routine MainWindow::DelayedHide() {
+    shop_arrow_animation = false;
+    if (rankingList != nullptr) rankingList->SetActive(false);
+    // A handler that sets pending_window and help_window in this frame is seen below.
+    co_await EndOfFrame{};
+
+    switch (current_help_window) {
+        case 23:
+        case 49:
+            pending_window = 12;
+            break;
+        case 24:
+            pending_window = 3;
+            rank_window = 1;
+            break;
+        case 25:
+        case 35:
+        case 43:
+            pending_window = 7;
+            break;
+        case 28:
+            if (!home_page_facebook_login) {
+                pending_window = window_login_clicked;
+                if (window_login_clicked == 9) help_window = help_window_login_clicked;
+                window_login_clicked = 0;
+                help_window_login_clicked = 0;
+                pending_help_window_login = 0;
+                pending_window_login = 0;
+            }
+            break;
+        case 37:
+        case 39:
+            if (Main_References::control && Main_References::control->arrowControlScript) {
+                Main_References::control->arrowControlScript->arrow_animation = false;
+            }
+            break;
+        case 40:
+        case 41:
+            if (!skip_ranking_return) ButtonRankings();
+            break;
+        case 46:
+            pending_window = 8;
+            break;
+        case 50:
+            pending_window = no_trophies_from_profile ? 8 : 3;
+            break;
+        case 51:
+            pending_window = 1;
+            break;
+        case 53:
+            if (pending_window_server == 7) pending_window = 7;
+            pending_window_server = 0;
+            break;
+        default:
+            break;
+    }
+    if (current_window == 1 && help_window == 0 && !settings_changed) {
+        pending_window = 7;
+    } else if (current_window == 8 && window_login_clicked == 0) {
+        if (viewing_friend_profile) {
+            pending_window = 3;
+            viewing_friend_profile = false;
+        } else if (!no_trophies_from_profile) {
+            pending_window = 7;
+        }
+    }
+
+    current_help_window = 0;
+    InvokeWindowSoundOut();
+    if (pending_window != 0) {
+        WindowMovingOutStart();
+        if (m_Window1 != nullptr) m_Window1->MoveOut();
+    } else {
+        HideWindow();
+    }
+}
+
+void MainWindow::WindowMovingOutStart() {
+    if (Engine* engine = TheEngine()) {
+        engine->can_click = false;
+        engine->can_click_buttons = false;
+    }
+    DisableInteractableButtons();
+    friendInviteFlashing = false;
+    shopAnimFlashing = false;
+    if (current_window == 13 && Main_References::control &&
+        Main_References::control->windowRankingScript) {
+        Main_References::control->windowRankingScript->window_active = false;
+    }
+    if (current_window == 9) {
+        window49Cycling = false;
+        newGameWindowIconSpinning = false;
+        window7Cycling = false;
+        window13Cycling = false;
+        window48Cycling = false;
+    }
+}
+
+void MainWindow::WindowClosed() {
+    Engine* engine = TheEngine();
+    if (engine != nullptr) {
+        engine->can_click = true;
+        engine->can_click_buttons = true;
+    }
+    if (pending_window != 0) {
+        switching_window = true;
+        const int32_t opened = pending_window;
+        switch (opened) {
+            case 1:
+            case 7:
+            case 10:
+            case 12:
+            case 13:
+                SetSubWindows(opened);
+                ShowOrMoveIn();
+                break;
+            case 8:
+                SetSubWindows(8);
+                ActivateWindow();
+                break;
+            case 9:
+                WindowHelp(help_window);
+                break;
+            case 3:
+                WindowRanked(rank_window);
+                break;
+            default:
+                break;
+        }
+        // A page that leads on to a sub-window (27 to the shop) keeps its follow-up, as it
+        // does when the page opened on a closed window.
+        if (help_window == 0 && opened != 9) pending_window = 0;
+    } else {
+        if (!pending_popup_window.empty()) {
+            CheckForExtraPopupWindows();
+            return;
+        }
+        EnableInteractableButtons();
+        GameControl* player = GameControl::control;
+        if (engine != nullptr && player != nullptr && !engine->cards_pulsing &&
+            engine->game_started) {
+            if (help_cards_shown) {
+                player->move_timer += 5;
+                help_cards_shown = false;
+            }
+            player->move_timer_on = true;
+        }
+        InternetRetry* retry =
+            Main_References::control ? Main_References::control->internetRetryScript : nullptr;
+        if (retry != nullptr && retry->window_is_active) {
+            retry->window_is_active = false;
+            if (engine != nullptr) engine->waiting_internet_window = false;
+        }
+        if (continue_without_internet) {
+            if (engine != nullptr) engine->skip_server_save = true;
+            continue_without_internet = false;
+        }
+        if (engine != nullptr) {
+            if (engine->waiting_popup_window) {
+                engine->waiting_popup_window = false;
+                engine->can_click = false;
+            }
+            engine->end_game_pause = false;
+        }
+        window_closed = true;
+        if (game_restart_pending) {
+            if (engine != nullptr) engine->StartRoutine(engine->CallButtonStart());
+            game_restart_pending = false;
+        }
+        if (mainCanvas != nullptr) mainCanvas->enabled = false;
+    }
+    pending_window_login = 0;
+    pending_help_window_login = 0;
+}
+
+void MainWindow::CloseButtonMovedOut() {
+    login_background_on = false;
+}
+
+}  // namespace tw
