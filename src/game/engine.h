@@ -8,6 +8,7 @@
 #include "game/card_row_data.h"
 #include "game/playing_card.h"
 #include "platform/core/component.h"
+#include "platform/core/routine.h"
 #include "platform/render/sprite.h"
 
 namespace tw {
@@ -25,7 +26,8 @@ class WindowSuit;
 // The card game's singleton: the deck, the row of piles, the legal moves and the layout
 // of the row over the board's rows of three slots. Its operations live in several files
 // by concern: engine_deck.cpp (deck, dealing, faces), engine_moves.cpp (legal moves),
-// engine_rows.cpp (board rows), engine_start.cpp (game start).
+// engine_rows.cpp (board rows), engine_start.cpp (game start), engine_animations.cpp (the
+// slide of a move, the hint pulses and the end-of-game animation).
 class Engine : public Component {
   public:
     static Engine* main;
@@ -140,6 +142,24 @@ class Engine : public Component {
     SceneObject* centerTarget = nullptr;   // the point the last piles fly to
     TrophyAnim* trophyAnim = nullptr;
 
+    // Slides the piles right of a move one slot left; ends when every picture landed.
+    Routine MoveCardImages();
+    // The idle hint: the movable piles pulse in turn until a press or a new game.
+    Routine StartPulseCycle();
+    // The last one to three piles fly to the centre, the trophy is awarded and the next
+    // game's board grows in. grade: 1 diamond ... 4 bronze.
+    Routine AnimateGameFinish(int32_t grade);
+    Routine ShrinkSlot(SceneObject* rect);
+    Routine PlayAwardSound();
+
+    // --- Turn flow and game start (engine_flow_stand_in.cpp until the flow lands) ---
+    Routine DrawCard();
+    Routine ConfirmPlay();
+    Routine CheckPlayContinued();
+    Routine DelayedStart();
+    Routine WaitForCanStartGame();
+    Routine WaitingForInternet(int32_t grade);
+
     // --- Game start ---
     // The one-time help pages. Stand-in until game start is built: it only counts its
     // calls (introPopupChecks).
@@ -148,6 +168,8 @@ class Engine : public Component {
 
   protected:
     void Created() override;
+    void Started() override;
+    void Update() override;
     void Destroyed() override;
 };
 

@@ -9,9 +9,6 @@ void SceneBuilder::Build() {
     BuildMainWindow();
 }
 
-// Completed with the board view: until then the table shows its title panel.
-void SceneBuilder::BuildBoard() {}
-
 // Completed with the main window.
 void SceneBuilder::BuildMainWindow() {}
 

@@ -6,6 +6,9 @@
 
 namespace tw {
 
+class Button;
+class Image;
+
 // The header and footer bar. So far only the two refreshes the player state calls; the
 // bar's texts, medals, slider and buttons come with the bar's own work. Until then each
 // refresh only counts its calls, so callers can be checked.
@@ -15,6 +18,11 @@ class HeaderFooter : public Component {
     void UpdateHeaderInfo();
     // Refreshes the suit-change count texts and badges.
     void UpdateSuitChangeCountText();
+
+    // The all-time view button's background and the menu button: their positions bound
+    // the board (set in the scene).
+    Image* backgroundButtonAllTime = nullptr;
+    Button* buttonMenu = nullptr;
 
     int32_t headerInfoUpdates = 0;       // stand-in record
     int32_t suitChangeCountUpdates = 0;  // stand-in record
