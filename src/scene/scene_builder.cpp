@@ -1,5 +1,8 @@
 #include "scene/scene_builder.h"
 
+#include "platform/core/scene.h"
+#include "windows/main_window.h"
+
 namespace tw {
 
 void SceneBuilder::Build() {
@@ -9,7 +12,10 @@ void SceneBuilder::Build() {
     BuildMainWindow();
 }
 
-// Completed with the main window.
-void SceneBuilder::BuildMainWindow() {}
+// Completed with the main window; until then only the stand-in the engine's move scan
+// hands its popups to.
+void SceneBuilder::BuildMainWindow() {
+    scene_.CreateObject("MainWindow").AddComponent<MainWindow>();
+}
 
 }  // namespace tw
