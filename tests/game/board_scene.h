@@ -30,13 +30,13 @@ struct BoardScene : ::testing::Test {
     testing::TempFolder folder;
     Scene scene;
     PointerInput input{scene};
-    ArtBook art{false};
+    ArtBook art;
     Engine* engine = nullptr;
     ListView* list = nullptr;
     CardScrollerController* board = nullptr;
     MouseCard* mouseCard = nullptr;
 
-    explicit BoardScene(uint64_t seed = 11) {
+    explicit BoardScene(uint64_t seed = 11, bool pixels = false) : art(pixels) {
         Log::SetEchoToStderr(false);
         scene.random().Seed(seed);
         SceneBuilder builder(scene, art, SceneServices{nullptr, &input, folder.path()});
