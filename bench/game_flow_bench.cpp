@@ -5,26 +5,11 @@
 
 #include <cstdint>
 
-#include "game/arrow_control.h"
-#include "game/card_scroller_cell_view.h"
-#include "game/card_scroller_controller.h"
-#include "game/deal_card.h"
 #include "game/engine.h"
-#include "game/ghost_card.h"
-#include "game/mouse_card.h"
+#include "platform/art/art_book.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
-#include "state/ad_control.h"
-#include "state/facebook_s.h"
-#include "state/game_control.h"
-#include "state/internet_retry.h"
-#include "state/main_references.h"
-#include "state/move_control.h"
-#include "state/sound_controller.h"
-#include "state/web_control.h"
-#include "windows/header_footer.h"
-#include "windows/main_window.h"
-#include "windows/trophy_anim.h"
+#include "scene/scene_builder.h"
 
 namespace tw {
 namespace {
@@ -35,27 +20,15 @@ constexpr float kFrame = 1.0f / 60.0f;
 int64_t PlayOneGame(uint64_t seed) {
     Scene scene;
     scene.random().Seed(seed);
-    scene.settings().SetInt("IntroRules", 1);
-    Main_References& refs = scene.CreateObject("References").AddComponent<Main_References>();
-    scene.CreateObject("HeaderFooter").AddComponent<HeaderFooter>();
-    scene.CreateObject("FacebookS").AddComponent<FacebookS>();
-    scene.CreateObject("AdControl").AddComponent<AdControl>();
-    scene.CreateObject("WebControl").AddComponent<WebControl>();
-    scene.CreateObject("GameControl").AddComponent<GameControl>();  // kept in memory
-    scene.CreateObject("SoundController").AddComponent<SoundController>();
-    scene.CreateObject("MoveControl").AddComponent<MoveControl>();
-    scene.CreateObject("MainWindow").AddComponent<MainWindow>();
-    SceneObject& board = scene.CreateObject("Board");
-    board.AddComponent<CardScrollerController>();
-    scene.CreateObject("Row", &board).AddComponent<CardScrollerCellView>();
-    scene.CreateObject("DealCard").AddComponent<DealCard>();
-    refs.mouseCardScript = &scene.CreateObject("MouseCard").AddComponent<MouseCard>();
-    scene.CreateObject("GhostCard").AddComponent<GhostCard>();
-    refs.arrowControlScript = &scene.CreateObject("ArrowControl").AddComponent<ArrowControl>();
-    scene.CreateObject("InternetRetry").AddComponent<InternetRetry>();
-    TrophyAnim& trophy = scene.CreateObject("TrophyAnim").AddComponent<TrophyAnim>();
-    Engine& e = scene.CreateObject("Engine").AddComponent<Engine>();
-    e.trophyAnim = &trophy;
+    // The rules page and the one-time help pages count as shown: no window interrupts.
+    for (const char* key : {"IntroRules", "Help14", "Help15", "Help17", "Help26", "Help37",
+                            "Help39", "Help55", "Help56"}) {
+        scene.settings().SetInt(key, 1);
+    }
+    // The program's scene, without pictures, sound or a save folder (kept in memory).
+    const ArtBook art(false);
+    SceneBuilder(scene, art, SceneServices{}).Build();
+    Engine& e = *Engine::main;
 
     int64_t frames = 0;
     bool started = false;

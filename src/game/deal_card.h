@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "platform/core/component.h"
 #include "platform/core/routine.h"
 #include "platform/core/vec.h"
@@ -11,26 +9,20 @@ namespace tw {
 class Image;
 class SceneObject;
 
-// The card that flies from the deck to its board slot when one is dealt. Stand-in until
-// the card animations are built: the flight only keeps its target (flights, lastTarget)
-// and lasts its stated time.
+// The card on the deck: it flies each dealt card from the deck to its board slot.
 class DealCard : public Component {
   public:
-    Image* dealCardImage = nullptr;       // the card on the deck; set in the scene
+    Image* dealCardImage = nullptr;       // the card at rest on the deck
     Image* dealCardUnderImage = nullptr;  // the dealt card's face during the flight
-    Vec3 scaleToReach{1, 1, 1};           // end scale of the flight; set before each one
-    Vec3 homeScale{1, 1, 1};
-    Vec3 homePosition;
-    SceneObject* dealCardRect = nullptr;
+    Vec3 scaleToReach{1, 1, 1};           // set by the dealing loop before each flight
+    Vec3 homeScale{1, 1, 1};              // taken before the first frame
+    Vec3 homePosition;                    // world, taken before the first frame
+    SceneObject* dealCardRect = nullptr;  // this object, taken before the first frame
 
-    // Flies the dealt card to the world position in the given seconds; ends on landing.
+    // Flies to a world position in the given time; ends once the card has landed.
     Routine MoveToPosition(float x, float y, float z, float seconds);
 
-    int32_t flights = 0;  // stand-in record
-    Vec3 lastTarget;      // stand-in record
-
   protected:
-    // Registers in the scene hub before the first frame.
     void Started() override;
 };
 

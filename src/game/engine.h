@@ -196,12 +196,11 @@ class Engine : public Component {
     Routine MoveCardImages();
     // The idle hint: the movable piles pulse in turn until stopped.
     Routine StartPulseCycle();
-    // The end-of-game animation of the last piles; it leads to the next game.
+    // The last one to three piles fly to the centre, the trophy is awarded and the next
+    // game's board grows in. grade: 1 diamond ... 4 bronze.
     Routine AnimateGameFinish(int32_t grade);
-
-    // Stand-in records of the animations until they are built.
-    int32_t pulseCyclesStarted = 0;
-    std::vector<int32_t> finishAnimations;  // the grades
+    Routine ShrinkSlot(SceneObject* rect);
+    Routine PlayAwardSound();
 
   protected:
     void Created() override;

@@ -3,6 +3,7 @@
 #include "game/engine.h"
 #include "game/mouse_detect.h"
 #include "platform/core/log.h"
+#include "platform/list/list_view.h"
 #include "platform/ui/image.h"
 #include "state/main_references.h"
 
@@ -54,7 +55,7 @@ void Engine::UpdateCellViews(int32_t mode) {
     }
     cardsToMakeWhite.clear();
     cardsArrowsToDisable.clear();
-    board.myScroller.ReloadData(c / rowCount);
+    if (board.myScroller != nullptr) board.myScroller->ReloadData(c / rowCount);
     center_number = -1;
 }
 

@@ -15,11 +15,14 @@ class SceneObject;
 // new one when a move shifts the row.
 class MoveCard : public Component {
   public:
-    Image* image = nullptr;  // the moving picture; hidden before the first frame
-    Vec3 targetPosition;
-    Vec3 currentPosition;
+    Image* image = nullptr;       // the moving picture; hidden before the first frame
+    Vec3 targetPosition;          // world
+    Vec3 currentPosition;         // world
     SceneObject* rect = nullptr;  // its own rectangle
     int32_t move_number = 0;      // index into Engine::movedImages
+
+    // Slides in 0.25 s and lowers Engine::move_count once, on the frame after it lands.
+    Routine MoveCardAnimation();
 
   protected:
     void Started() override;

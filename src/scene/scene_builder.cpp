@@ -9,7 +9,4 @@ void SceneBuilder::Build() {
     BuildMainWindow();
 }
 
-// Completed with the board view: until then the table shows its title panel.
-void SceneBuilder::BuildBoard() {}
-
 }  // namespace tw

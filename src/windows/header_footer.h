@@ -22,6 +22,11 @@ class HeaderFooter : public Component {
     // Refreshes the suit-change count texts and badges.
     void UpdateSuitChangeCountText();
 
+    // The all-time view button's background and the menu button: their positions bound
+    // the board (set in the scene).
+    Image* backgroundButtonAllTime = nullptr;
+    Button* buttonMenu = nullptr;
+
     int32_t headerInfoUpdates = 0;       // stand-in record
     int32_t suitChangeCountUpdates = 0;  // stand-in record
 

@@ -78,7 +78,8 @@ TEST_F(DeckTest, AFreshDeckHoldsEachCardOnceWithItsBuildOrderAndFace) {
     ASSERT_EQ(board->_data.size(), 1u);
     EXPECT_EQ(board->_data[0]->rowNumber, 1);
     EXPECT_FALSE(board->_data[0]->card1);
-    EXPECT_EQ(board->myScroller.lastReloadPosition, 0.0f);
+    EXPECT_EQ(list->numberOfCells(), 1);
+    EXPECT_EQ(ShownAt(), 0.0f);
 }
 
 TEST_F(DeckTest, DealingTakesTheDeckFromItsEndOntoTheRightOfTheRow) {

@@ -9,6 +9,7 @@
 #include "game/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "platform/list/list_view.h"
 #include "state/game_control.h"
 #include "state/main_references.h"
 #include "windows/main_window.h"
@@ -22,6 +23,7 @@ struct EngineFixture : ::testing::Test {
     GameControl* gameControl = nullptr;
     MainWindow* mainWindow = nullptr;
     CardScrollerController* board = nullptr;
+    ListView* list = nullptr;  // the board's list, 100 high: shorter than one row
     Engine* engine = nullptr;
 
     EngineFixture() {
@@ -30,7 +32,11 @@ struct EngineFixture : ::testing::Test {
         refs = &scene.CreateObject("References").AddComponent<Main_References>();
         gameControl = &scene.CreateObject("GameControl").AddComponent<GameControl>();
         mainWindow = &scene.CreateObject("MainWindow").AddComponent<MainWindow>();
-        board = &scene.CreateObject("Board").AddComponent<CardScrollerController>();
+        SceneObject& boardObject = scene.CreateObject("Board");
+        boardObject.size = {540, 100};
+        list = &boardObject.AddComponent<ListView>();
+        board = &boardObject.AddComponent<CardScrollerController>();
+        board->myScroller = list;
         engine = &scene.CreateObject("Engine").AddComponent<Engine>();
         scene.Tick(1.0f / 60.0f);
     }
@@ -47,6 +53,10 @@ struct EngineFixture : ::testing::Test {
         engine->cardsList.clear();
         for (auto [rank, suit] : piles) engine->cardsList.push_back(Card(rank, suit));
         engine->RenumberPositions();
+    }
+    // Where the board's list was last reloaded: 0 its start, 1 its end.
+    float ShownAt() const {
+        return list->maxScroll() > 0 ? list->scrollPosition() / list->maxScroll() : 0;
     }
     // A board of this many rows, as the dealing loop would have made it.
     void SetRows(int rows) {

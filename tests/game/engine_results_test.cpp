@@ -60,8 +60,15 @@ TEST_F(ResultsTest, EachGradeRaisesItsCountersSavesAndAnimates) {
         EXPECT_FALSE(g.engine->game_started);
         EXPECT_TRUE(g.engine->already_changed_and_finished);
         EXPECT_FALSE(g.gc->move_timer_on);
-        EXPECT_EQ(g.engine->finishAnimations,
+        // Up to three piles play the finish of their grade: its award sound, its trophy.
+        if (tc.piles <= 3) {
+            EXPECT_TRUE(g.FinishPlayed(0));
+        } else {
+            g.Run(4);
+        }
+        EXPECT_EQ(g.awards,
                   tc.piles <= 3 ? std::vector<int32_t>{tc.grade} : std::vector<int32_t>{});
+        EXPECT_EQ(g.trophy->trophyDeliveries, tc.piles <= 3 ? 1 : 0);
     }
 }
 
@@ -159,6 +166,9 @@ TEST_F(ResultsTest, AFailedGameAfterTheSuitChangeSaysWhyByItsTopRowAndSuits) {
         g.engine->StartRoutine(g.engine->DrawCard());  // finds the game stuck
         ASSERT_TRUE(g.WaitIdle());
         ASSERT_TRUE(g.engine->game_started);
+        // Taking the suit change ends the stuck game's arrow at its button.
+        g.arrow->arrow_animation = false;
+        ASSERT_TRUE(g.RunUntil([&] { return !g.arrow->arrow_is_active; }, 2));
         g.ChangeSuit(tc.pile, tc.suit);
         while (g.engine->game_started) {
             ASSERT_TRUE(g.MoveFirst());
@@ -169,9 +179,10 @@ TEST_F(ResultsTest, AFailedGameAfterTheSuitChangeSaysWhyByItsTopRowAndSuits) {
         EXPECT_EQ(g.engine->CountSuitsInRow(), tc.suits);
         EXPECT_EQ(g.PageShown(), tc.page);
         EXPECT_EQ(g.engine->last_trophy_earned, 0);
-        EXPECT_EQ(g.arrow->requests.back().direction, 1);
-        EXPECT_EQ(g.arrow->requests.back().offset, 10.0f);
-        EXPECT_TRUE(g.engine->finishAnimations.empty());
+        EXPECT_TRUE(g.ArrowAbove(&g.header->iconPlay->object(), 10));
+        g.Run(4);
+        EXPECT_TRUE(g.awards.empty());  // no finish
+        EXPECT_EQ(g.trophy->trophyFades, 0);
         EXPECT_EQ(g.gc->games_played, played + 1);
     }
 }

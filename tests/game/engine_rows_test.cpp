@@ -2,9 +2,11 @@
 #include <vector>
 
 #include "engine_fixture.h"
+#include "game/board_art.h"
 #include "game/card_scroller_cell_view.h"
 #include "game/mouse_detect.h"
 #include "platform/ui/image.h"
+#include "scene/scene_board.h"
 
 namespace tw {
 namespace {
@@ -45,7 +47,7 @@ struct LayoutCase {
     std::vector<std::vector<int>> slots;
     std::vector<int32_t> dealSlots;
     std::vector<bool> resetColors;  // every row starts false
-    float reloadAt;
+    float reloadAt;                 // outside 0 to 1: the start
 };
 
 const LayoutCase kLayoutCases[] = {
@@ -130,7 +132,7 @@ TEST_F(RowsTest, UpdateCellViewsLaysThePilesOverTheRowsAndReloads) {
         engine->changing_suit = tc.changing_suit;
         engine->cardsArrowsToDisable = {Card(1, 1)};
         engine->cardsToMakeWhite = {nullptr};
-        const int reloadsBefore = board->myScroller.reloadCount;
+        list->ReloadData(0.5f);  // a stale view of fewer rows, half way down
 
         engine->UpdateCellViews(tc.mode);
 
@@ -144,8 +146,8 @@ TEST_F(RowsTest, UpdateCellViewsLaysThePilesOverTheRowsAndReloads) {
         EXPECT_EQ(dealSlots, tc.dealSlots);
         EXPECT_EQ(resetColors, tc.resetColors);
         for (const CardRef& c : engine->cardsList) EXPECT_EQ(c->rowNumber, c->position / 3);
-        EXPECT_EQ(board->myScroller.reloadCount, reloadsBefore + 1);
-        EXPECT_FLOAT_EQ(board->myScroller.lastReloadPosition, tc.reloadAt);
+        EXPECT_EQ(list->numberOfCells(), tc.rows);
+        EXPECT_FLOAT_EQ(ShownAt(), tc.reloadAt < 0 ? 0 : tc.reloadAt);
         EXPECT_EQ(engine->center_number, -1);
         EXPECT_TRUE(engine->cardsArrowsToDisable.empty());
         EXPECT_TRUE(engine->cardsToMakeWhite.empty());
@@ -196,63 +198,78 @@ TEST_F(RowsTest, AssignCenterNumberPicksTheRowOfTheRightmostMovablePile) {
     }
 }
 
-// Two row views with their slots, showing piles 0 to 5.
+// Two real row views showing piles 0 to 5, with the assist arrows on.
 struct ArrowsTest : RowsTest {
+    BoardArt art = BoardArt::Make(ArtBook(false));
     CardScrollerCellView* views[2] = {};
-    std::vector<MouseDetect*> slots;
-    std::vector<Image*> images;
 
     void SetUp() override {
+        engine->assist_arrows = true;
+        // 2h 5s 9d | 4c 4s 8h: the 4 of spades may move onto the 4 of clubs (one left)
+        // and onto the 5 of spades (three left).
         SetRow({{2, 1}, {5, 2}, {9, 3}, {4, 4}, {4, 2}, {8, 1}});
+        engine->FindLegalMoves();
+        SceneObject& holder = scene.CreateObject("Rows");
         for (int v = 0; v < 2; ++v) {
-            SceneObject& row = scene.CreateObject("Row" + std::to_string(v));
-            views[v] = &row.AddComponent<CardScrollerCellView>();
-            for (int s = 0; s < 3; ++s) {
-                SceneObject& slot = scene.CreateObject("Slot", &row);
-                MouseDetect& md = slot.AddComponent<MouseDetect>();
-                Image& image = slot.AddComponent<Image>();
-                image.color = Color{1, 1, 1, 0};
-                md.cellViewScript = views[v];
-                md.cardImage = &image;
-                md.slot = s + 1;
-                md.card = engine->cardsList[v * 3 + s];
-                md.card->mouseDetect = &md;
-                slots.push_back(&md);
-                images.push_back(&image);
+            views[v] = &MakeBoardRow(scene, holder, art);
+            CardRowData row;
+            row.rowNumber = v + 1;
+            row.card1 = engine->cardsList[v * 3];
+            row.card2 = engine->cardsList[v * 3 + 1];
+            row.card3 = engine->cardsList[v * 3 + 2];
+            views[v]->SetData(row);  // shown without colours, as while dealing
+        }
+        engine->cardsArrowsToDisable.clear();
+    }
+    // The enabled arrows of a row: "slot:index" and b(lue) or g(rey).
+    static std::vector<std::string> Shown(const CardScrollerCellView& view) {
+        std::vector<std::string> out;
+        const std::vector<Image*>* slots[] = {&view.slot1Arrows, &view.slot2Arrows,
+                                              &view.slot3Arrows};
+        for (int s = 0; s < 3; ++s) {
+            for (size_t i = 0; i < slots[s]->size(); ++i) {
+                const Image* a = (*slots[s])[i];
+                if (a == nullptr || !a->enabled) continue;
+                out.push_back(std::to_string(s + 1) + ":" + std::to_string(i) +
+                              (a->color == view.colorArrowBlue ? "b" : "g"));
             }
         }
+        return out;
     }
 };
 
+using Arrows = std::vector<std::string>;
+
 TEST_F(ArrowsTest, ShowAllArrowsRedrawsEveryListedRow) {
-    engine->cardsArrowsToDisable = {engine->cardsList[1], engine->cardsList[4],
+    EXPECT_EQ(Shown(*views[1]), Arrows{});
+    engine->cardsArrowsToDisable = {engine->cardsList[4], engine->cardsList[3],
                                     Card(3, 3)};  // a pile no view shows is passed over
     engine->ShowAllArrows();
-    EXPECT_EQ(views[0]->arrowCalls, (std::vector<std::string>{"SetArrows 0"}));
-    EXPECT_EQ(views[1]->arrowCalls, (std::vector<std::string>{"SetArrows 0"}));
+    EXPECT_EQ(Shown(*views[0]), Arrows{});
+    EXPECT_EQ(Shown(*views[1]), (Arrows{"2:0b", "2:3b"}));
+    EXPECT_EQ(engine->cardsArrowsToDisable.size(), 3u);  // mode 0 lists nothing more
 }
 
-TEST_F(ArrowsTest, ShowArrowsForTargetsOnlyGreysTheOthersAndShowsTheHeldPileAndItsNeighbour) {
-    engine->cardsArrowsToDisable = {engine->cardsList[1], engine->cardsList[4]};
-    engine->ShowArrowsForTargetsOnly(engine->cardsList[4]);  // 4 of suit 2 beside a 4
-    EXPECT_EQ(views[0]->arrowCalls, (std::vector<std::string>{"GrayArrows"}));
-    EXPECT_EQ(
-        views[1]->arrowCalls,
-        (std::vector<std::string>{"GrayArrows", "SetArrowsForSelected 4", "SetArrowsForTarget 3"}));
-
-    views[0]->arrowCalls.clear();
-    engine->cardsArrowsToDisable.clear();
-    engine->ShowArrowsForTargetsOnly(engine->cardsList[2]);  // no match with its neighbour
-    EXPECT_EQ(views[0]->arrowCalls, (std::vector<std::string>{"SetArrowsForSelected 2"}));
-    views[0]->arrowCalls.clear();
-    engine->ShowArrowsForTargetsOnly(engine->cardsList[0]);  // the leftmost has none
-    EXPECT_EQ(views[0]->arrowCalls, (std::vector<std::string>{"SetArrowsForSelected 0"}));
+TEST_F(ArrowsTest, ShowArrowsForTargetsOnlyGreysTheOthersAndShowsTheHeldPile) {
+    views[1]->SetArrows(1);
+    ASSERT_EQ(Shown(*views[1]), (Arrows{"2:0b", "2:3b"}));
+    engine->ShowArrowsForTargetsOnly(engine->cardsList[4]);
+    // Greyed, then the held pile's own in blue again.
+    EXPECT_EQ(Shown(*views[1]), (Arrows{"2:0b", "2:3b"}));
+    engine->ShowArrowsForTargetsOnly(engine->cardsList[2]);  // no move: its row is grey
+    EXPECT_EQ(Shown(*views[1]), (Arrows{"2:0g", "2:3g"}));
+    EXPECT_EQ(Shown(*views[0]), Arrows{});
 }
 
 TEST_F(ArrowsTest, AllCardsWhiteTintsEverySlotPictureOfTheRow) {
+    for (CardScrollerCellView* v : views) {
+        for (Image* image : v->spriteCard) image->color = Color{1, 1, 1, 0};
+    }
     engine->cardsList.push_back(Card(6, 6));  // not shown anywhere yet
     engine->AllCardsWhite();
-    for (Image* image : images) EXPECT_EQ(image->color, (Color{1, 1, 1, 1}));
+    for (CardScrollerCellView* v : views) {
+        for (Image* image : v->spriteCard) EXPECT_EQ(image->color, (Color{1, 1, 1, 1}));
+    }
 }
 
 }  // namespace

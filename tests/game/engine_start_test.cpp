@@ -14,11 +14,11 @@ TEST_F(GameStartTest, TheRulesPageHoldsTheVeryFirstDealUntilItCloses) {
     ASSERT_TRUE(g.RunUntil([&] { return g.engine->game_started; }));
     g.Run(10);
     EXPECT_EQ(g.PageShown(), 33);
-    EXPECT_EQ(g.deal->flights, 0);
+    EXPECT_EQ(g.engine->deckList.size(), 52u);  // nothing dealt
     EXPECT_EQ(g.scene.settings().GetInt("IntroRules"), 1);
     ASSERT_TRUE(g.CloseWindow());  // the rules and the pages that follow them
     ASSERT_TRUE(g.WaitIdle());
-    EXPECT_GT(g.deal->flights, 0);
+    EXPECT_LT(g.engine->deckList.size(), 52u);
 }
 
 // Ends the running game by emptying the deck and waits for the next one to deal.
@@ -78,10 +78,11 @@ TEST_F(GameStartTest, RestartAbandonsAGameWithCardsLeftAndGradesAStuckOne) {
         EXPECT_EQ(g.gc->saves, saves + 1);
         EXPECT_EQ(g.gc->games_played, played + tc.gamesPlayed);
         EXPECT_EQ(g.engine->last_trophy_earned, tc.grade);
-        EXPECT_EQ(g.engine->finishAnimations, tc.finishes);
         EXPECT_EQ(g.engine->gamesFinishedCount, tc.gamesPlayed);
-        // Either way a new game follows.
+        // Either way a new game follows, after the finish of a graded one.
         ASSERT_TRUE(g.RunUntil([&] { return g.engine->game_started && g.Idle(); }));
+        EXPECT_EQ(g.awards, tc.finishes);
+        EXPECT_EQ(g.trophy->trophyDeliveries, static_cast<int32_t>(tc.finishes.size()));
         EXPECT_EQ(g.engine->cardsList.size() + g.engine->deckList.size(), 52u);
     }
 }

@@ -25,7 +25,16 @@ TEST_F(TurnFlowTest, DealingStopsAtTheFirstLegalMove) {
         const CardList& row = g.engine->cardsList;
         EXPECT_EQ(row.size() + g.engine->deckList.size(), 52u);
         EXPECT_EQ(g.engine->deck_count, static_cast<int32_t>(g.engine->deckList.size()));
-        EXPECT_EQ(g.deal->flights, static_cast<int32_t>(row.size()));
+        // Every flight landed: the deal card is back on the deck, face down, and the last
+        // pile dealt shows in its slot.
+        EXPECT_EQ(g.deal->object().WorldPosition(), g.deal->homePosition);
+        EXPECT_EQ(g.deal->object().localScale, g.deal->homeScale);
+        EXPECT_TRUE(g.deal->dealCardImage->enabled);
+        EXPECT_FALSE(g.deal->dealCardUnderImage->enabled);
+        const MouseDetect* last = row.back()->mouseDetect;
+        ASSERT_NE(last, nullptr);
+        EXPECT_EQ(last->card, row.back());
+        EXPECT_TRUE(last->cardImage->enabled);
         // No move before the last deal, one after it (unless the whole deck went out).
         EXPECT_FALSE(RowHasMove(row, row.size() - 1));
         EXPECT_EQ(g.engine->can_draw, g.engine->deckList.empty() && !RowHasMove(row, row.size()));
@@ -40,15 +49,14 @@ TEST_F(TurnFlowTest, AMoveThatLeavesNoMoveDealsByItselfUntilTheGameIsStuck) {
     g.gc->games_played = 0;
     // One move; then (9,3) and (2,2) are dealt without a tap and open no move.
     g.Lay({{5, 1}, {5, 2}}, {{2, 2}, {9, 3}});
-    const int32_t flights = g.deal->flights;
     g.Move(1, 0);
     ASSERT_TRUE(g.WaitIdle());
 
-    EXPECT_EQ(g.deal->flights, flights + 2);
+    EXPECT_TRUE(g.engine->deckList.empty());  // both cards dealt
     ASSERT_EQ(g.engine->cardsList.size(), 3u);
     EXPECT_EQ(g.engine->cardsList[0]->rank, 5);
     EXPECT_EQ(g.engine->cardsList[0]->suit, 2);
-    EXPECT_EQ(g.mouse->drops, 1);
+    EXPECT_EQ(g.drops, 1);
     EXPECT_EQ(g.engine->combo_count, 0);  // reset by the deal
     EXPECT_EQ(g.engine->selectedCard, nullptr);
     EXPECT_EQ(g.engine->targetCard, nullptr);
@@ -57,15 +65,15 @@ TEST_F(TurnFlowTest, AMoveThatLeavesNoMoveDealsByItselfUntilTheGameIsStuck) {
     EXPECT_EQ(g.header->lockToggles.back(), 0);
     EXPECT_EQ(g.header->suitChangeFlashStarts, 1);
     EXPECT_EQ(g.header->replayFlashStarts, 1);
-    ASSERT_EQ(g.arrow->requests.size(), 1u);
-    EXPECT_EQ(g.arrow->requests[0].direction, 1);
-    EXPECT_EQ(g.arrow->requests[0].offset, 0.0f);
+    EXPECT_EQ(g.arrowActivations, 1);
+    EXPECT_TRUE(g.ArrowAbove(&g.header->buttonSuitChange->object(), 0));
     EXPECT_EQ(g.PageShown(), 18);  // the player's first game
     EXPECT_TRUE(g.engine->practiceStringBuilt);
     EXPECT_EQ(g.engine->suitChangePracticeString, "5-2,9-3,2-2|");
     g.Run(10);
     EXPECT_TRUE(g.engine->game_started);
-    EXPECT_TRUE(g.engine->finishAnimations.empty());
+    EXPECT_TRUE(g.awards.empty());  // no finish
+    EXPECT_EQ(g.trophy->trophyFades, 0);
     EXPECT_EQ(g.gc->games_played, 0);
 
     // The suit change opens a move; the move that follows ends the game (two piles:
@@ -104,19 +112,18 @@ TEST_F(TurnFlowTest, TheComboPopupComesAfterARunOfTenMovesWithoutADeal) {
         std::vector<std::pair<int32_t, int32_t>> deck = {{12, 3}};
         deck.push_back(tc.dealThenOneMore ? std::pair{13, 1} : std::pair{13, 4});
         g.Lay(row, deck);
-        const int32_t flights = g.deal->flights;
 
         for (int32_t m = 0; m < tc.runBeforeDeal; ++m) {
             ASSERT_TRUE(g.MoveFirst());
             ASSERT_TRUE(g.WaitIdle());
         }
         if (tc.dealThenOneMore) {
-            EXPECT_EQ(g.deal->flights, flights + 1);
+            EXPECT_EQ(g.engine->deckList.size(), 1u);  // one card dealt
             ASSERT_TRUE(g.MoveFirst());
             ASSERT_TRUE(g.WaitIdle());
         }
         EXPECT_EQ(g.Later("PopupComboWindow"), tc.popups);
-        EXPECT_EQ(g.deal->flights, flights + 2);  // the deck was dealt out after the run
+        EXPECT_TRUE(g.engine->deckList.empty());  // the deck was dealt out after the run
     }
 }
 
@@ -147,12 +154,13 @@ TEST_F(TurnFlowTest, TheIdleHintFiresOncePerThreeSecondsAndOnlyWithAssistArrows)
         ASSERT_FALSE(g.engine->cardsCanMoveList.empty());
         g.engine->assist_arrows = arrows;
         g.Run(2.9f);
-        EXPECT_EQ(g.engine->pulseCyclesStarted, 0);
+        EXPECT_FALSE(g.engine->cards_pulsing);
         g.Run(0.2f);
-        EXPECT_EQ(g.engine->pulseCyclesStarted, arrows ? 1 : 0);
+        EXPECT_EQ(g.engine->cards_pulsing, arrows);
         EXPECT_FALSE(g.gc->move_timer_on);
-        g.Run(5);  // fired once: nothing restarted the timer
-        EXPECT_EQ(g.engine->pulseCyclesStarted, arrows ? 1 : 0);
+        g.Run(5);  // fired once: the pulses still run and nothing restarted the timer
+        EXPECT_EQ(g.engine->cards_pulsing, arrows);
+        EXPECT_FALSE(g.gc->move_timer_on);
     }
 }
 

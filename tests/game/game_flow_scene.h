@@ -5,30 +5,33 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "../platform/data/temp_folder.h"
 #include "game/arrow_control.h"
-#include "game/card_scroller_cell_view.h"
 #include "game/card_scroller_controller.h"
 #include "game/deal_card.h"
 #include "game/engine.h"
 #include "game/ghost_card.h"
 #include "game/mouse_card.h"
+#include "game/mouse_detect.h"
 #include "platform/anim/panel_animation_settings.h"
 #include "platform/art/art_book.h"
+#include "platform/audio/audio_device.h"
+#include "platform/audio/null_audio_backend.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
-#include "scene/scene_parts.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "scene/scene_builder.h"
 #include "state/ad_control.h"
 #include "state/facebook_s.h"
 #include "state/game_control.h"
 #include "state/internet_retry.h"
 #include "state/main_references.h"
-#include "state/move_control.h"
-#include "state/sound_controller.h"
 #include "state/web_control.h"
 #include "windows/header_footer.h"
 #include "windows/main_window.h"
@@ -36,13 +39,17 @@
 
 namespace tw {
 
-// Every component the engine's game flow talks to, in one headless scene with a seeded
-// deck and a fixed frame time. The player state saves into `folder`.
+// The program's whole scene, headless, with a seeded deck, a fixed frame time and a
+// silent audio device that tells which sounds started. The player state saves into
+// `folder`. Each frame the fixture notes what the board's components showed: the
+// lifted card put away after a drop, the hint arrow coming in, the award sounds.
 struct GameFlowScene {
     static constexpr float kFrame = 1.0f / 60.0f;
 
     Scene scene;
     ArtBook art{false};
+    NullAudioBackend* sound = nullptr;
+    std::unique_ptr<AudioDevice> audio;
     Main_References* refs;
     HeaderFooter* header;
     FacebookS* social;
@@ -51,7 +58,6 @@ struct GameFlowScene {
     GameControl* gc;
     MainWindow* mainWindow;
     CardScrollerController* board;
-    CardScrollerCellView* rowView;
     DealCard* deal;
     MouseCard* mouse;
     GhostCard* ghost;
@@ -60,37 +66,64 @@ struct GameFlowScene {
     TrophyAnim* trophy;
     Engine* engine;
 
+    // Observed frame by frame.
+    int32_t drops = 0;                // the lifted card put away: dropped, or back in its slot
+    int32_t arrowActivations = 0;     // the hint arrow switched on
+    std::vector<int32_t> awards;      // the award sounds, by grade: 1 diamond ... 4 bronze
+    std::vector<std::string> sounds;  // every sound started, in order
+
     GameFlowScene(const std::filesystem::path& folder, uint64_t seed) {
         scene.random().Seed(seed);
-        refs = &scene.CreateObject("References").AddComponent<Main_References>();
+        auto backend = std::make_unique<NullAudioBackend>([this] { return scene.time().time; });
+        sound = backend.get();
+        audio = std::make_unique<AudioDevice>(std::move(backend));
+        SceneBuilder(scene, art, SceneServices{audio.get(), nullptr, folder}).Build();
         // The game's panels run at speed 4.
-        refs->object().AddComponent<PanelAnimationSettings>().panelSpeed = 4;
-        header = &scene.CreateObject("HeaderFooter").AddComponent<HeaderFooter>();
-        social = &scene.CreateObject("FacebookS").AddComponent<FacebookS>();
-        ads = &scene.CreateObject("AdControl").AddComponent<AdControl>();
-        web = &scene.CreateObject("WebControl").AddComponent<WebControl>();
-        gc = &scene.CreateObject("GameControl").AddComponent<GameControl>();
-        gc->dataFolder = folder;
-        scene.CreateObject("SoundController").AddComponent<SoundController>();
-        scene.CreateObject("MoveControl").AddComponent<MoveControl>();
-        mainWindow = &MakeMainWindow(scene, art, nullptr);
-        SceneObject& boardObject = scene.CreateObject("Board");
-        board = &boardObject.AddComponent<CardScrollerController>();
-        rowView = &scene.CreateObject("Row", &boardObject).AddComponent<CardScrollerCellView>();
-        deal = &scene.CreateObject("DealCard").AddComponent<DealCard>();
-        mouse = &scene.CreateObject("MouseCard").AddComponent<MouseCard>();
-        ghost = &scene.CreateObject("GhostCard").AddComponent<GhostCard>();
-        arrow = &scene.CreateObject("ArrowControl").AddComponent<ArrowControl>();
-        retry = &scene.CreateObject("InternetRetry").AddComponent<InternetRetry>();
-        trophy = &scene.CreateObject("TrophyAnim").AddComponent<TrophyAnim>();
-        engine = &scene.CreateObject("Engine").AddComponent<Engine>();
-        refs->mouseCardScript = mouse;
-        refs->arrowControlScript = arrow;
-        refs->trophyAnimScript = trophy;
-        engine->trophyAnim = trophy;
+        scene.FindComponent<PanelAnimationSettings>(true)->panelSpeed = 4;
+        refs = Main_References::control;
+        engine = Engine::main;
+        header = scene.FindComponent<HeaderFooter>(true);
+        social = scene.FindComponent<FacebookS>(true);
+        ads = scene.FindComponent<AdControl>(true);
+        web = scene.FindComponent<WebControl>(true);
+        gc = scene.FindComponent<GameControl>(true);
+        mainWindow = scene.FindComponent<MainWindow>(true);
+        board = scene.FindComponent<CardScrollerController>(true);
+        deal = scene.FindComponent<DealCard>(true);
+        mouse = refs->mouseCardScript;
+        ghost = scene.FindComponent<GhostCard>(true);
+        arrow = scene.FindComponent<ArrowControl>(true);
+        retry = scene.FindComponent<InternetRetry>(true);
+        trophy = engine->trophyAnim;
+        // The header bar's suit-change button and play icon, which the hint arrow points
+        // at; the bar itself is not built yet.
+        SceneObject& suitButton = scene.CreateObject("buttonSuitChange");
+        suitButton.localPosition = {400, 900, 0};
+        suitButton.size = {80, 60};
+        header->buttonSuitChange = &suitButton.AddComponent<Button>();
+        SceneObject& play = scene.CreateObject("iconPlay");
+        play.localPosition = {120, 40, 0};
+        play.size = {60, 60};
+        header->iconPlay = &play.AddComponent<Image>();
     }
 
-    void Frame() { scene.Tick(kFrame); }
+    void Frame() {
+        const bool lifted = mouse->mouseCardRect != nullptr && mouse->mouseCardRect->activeSelf();
+        const bool arrowOn = arrow->arrow_is_active;
+        scene.Tick(kFrame);
+        if (lifted && !mouse->mouseCardRect->activeSelf()) ++drops;
+        if (!arrowOn && arrow->arrow_is_active) ++arrowActivations;
+        for (const NullAudioBackend::Voice& v : sound->Playing()) {
+            if (v.id <= lastVoice_) continue;
+            lastVoice_ = v.id;
+            sounds.push_back(v.clip);
+            const char* grades[] = {"m_AwardDiamond", "m_AwardGold", "m_AwardSilver",
+                                    "m_AwardBronze"};
+            for (int32_t g = 0; g < 4; ++g) {
+                if (v.clip == grades[g]) awards.push_back(g + 1);
+            }
+        }
+    }
     // How many times the main window passed a call on to a page not built yet.
     int Later(const std::string& call) const {
         return static_cast<int>(
@@ -139,12 +172,30 @@ struct GameFlowScene {
         }
         return RunUntil([&] { return engine->game_started && Idle(); });
     }
+    // Whether the hint arrow is in and points down at the target from above, with the
+    // given extra gap.
+    bool ArrowAbove(const SceneObject* target, float offset) const {
+        if (!arrow->arrow_is_active || arrow->arrowTarget != target) return false;
+        const Vec3 at = target->WorldPosition();
+        return arrow->arrowOffset == offset && arrow->arrowNearPosition.x == at.x &&
+               arrow->arrowNearPosition.y > at.y && arrow->arrowRect->localRotation == 0;
+    }
+    // Runs until the running finish is over: its trophy delivered and a frame more.
+    bool FinishPlayed(int32_t deliveriesBefore) {
+        return RunUntil([&] { return trophy->trophyDeliveries > deliveriesBefore; }, 20);
+    }
 
-    // Moves the pile at `from` onto the pile at `to`, as a drop on a legal target does.
+    // Moves the pile at `from` onto the pile at `to`, as a drop on a legal target does:
+    // the pile is lifted, dropped on the target's slot and the move carried out.
     void Move(size_t from, size_t to) {
         engine->selectedCard = engine->cardsList.at(from);
         engine->targetCard = engine->cardsList.at(to);
         engine->move_success = true;
+        MouseDetect* source = engine->selectedCard->mouseDetect;
+        MouseDetect* target = engine->targetCard->mouseDetect;
+        if (source != nullptr) mouse->targetPosition = source->object().WorldPosition();
+        mouse->ActivateMouseCard(engine->selectedCard);
+        if (target != nullptr) mouse->targetCardPosition = target->object().WorldPosition();
         engine->StartRoutine(engine->ConfirmPlay());
     }
     // The first legal move, rightmost pile first; false when there is none.
@@ -173,6 +224,12 @@ struct GameFlowScene {
              const std::vector<std::pair<int32_t, int32_t>>& deck = {}) {
         engine->cardsList = Cards(row);
         engine->deckList = Cards(deck);
+        for (CardList* list : {&engine->cardsList, &engine->deckList}) {
+            for (const CardRef& c : *list) {
+                c->spriteIndex = (c->suit - 1) * 13 + c->rank - 1;
+                c->sprite = engine->cardSprites[static_cast<size_t>(c->spriteIndex)];
+            }
+        }
         engine->deck_count = static_cast<int32_t>(engine->deckList.size());
         engine->RenumberPositions();
         board->SetData();
@@ -195,6 +252,9 @@ struct GameFlowScene {
         gc->Save(false);
         engine->RefreshAfterSuitChange();
     }
+
+  private:
+    VoiceId lastVoice_ = 0;
 };
 
 struct GameFlowTest : ::testing::Test {

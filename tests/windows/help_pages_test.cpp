@@ -122,6 +122,7 @@ TEST_F(HelpPagesTest, RunTimeTextsOfThePages) {
     EXPECT_EQ(window->trophyValuesText[3]->text, "= 0");
     window->WindowHelp(31);
     EXPECT_EQ(window->textAdRewardMessage->text, "You just earned 7 suit changes!");
+    engine->deckList.clear();  // the deck dealt out, the suit change unused
     window->WindowHelp(32);
     EXPECT_EQ(window->textNewGameWindow->text,
               "You have not used your suit change yet! Are you sure you want to start a new "

@@ -46,17 +46,26 @@ struct MainWindowFixture : ::testing::Test {
         audio = std::make_unique<AudioDevice>(std::move(backend));
         SceneBuilder builder(scene, art, SceneServices{audio.get(), nullptr, {}});
         builder.Build();
+        // The rules page and the one-time help pages count as shown, so the first game
+        // opens no window of its own; tests of those pages clear the keys they need.
+        for (const char* key : {"IntroRules", "Help14", "Help15", "Help17", "Help26", "Help37",
+                                "Help39", "Help55", "Help56"}) {
+            scene.settings().SetInt(key, 1);
+        }
         // The game's other panels set the panel speed to 4 when they are made.
         scene.FindComponent<PanelAnimationSettings>(true)->panelSpeed = 4;
         social = FacebookS::controls;
-        arrow = Main_References::control->arrowControlScript;
-        if (arrow == nullptr) {
-            arrow = &scene.CreateObject("Arrow").AddComponent<ArrowControl>();
-            Main_References::control->arrowControlScript = arrow;
-        }
         Seconds(1.6f);
+        // The board's hint arrow, registered at its start.
+        arrow = Main_References::control->arrowControlScript;
         window = Main_References::control->mainWindowScript;
         engine = Engine::main;
+        // The first game dealt to the player's turn, so no deal sounds in a test.
+        for (int i = 0; i < 3600 && !(engine->game_started && engine->can_click &&
+                                      !engine->cardsMoving && engine->selectedCard == nullptr);
+             ++i) {
+            scene.Tick(kDt);
+        }
         player = GameControl::control;
     }
     ~MainWindowFixture() override { Log::SetEchoToStderr(true); }

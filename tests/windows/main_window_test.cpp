@@ -227,10 +227,14 @@ TEST_F(MainWindowTest, LoginSuccessShowsPage28AndDropsQueuedLoginFailures) {
 }
 
 TEST_F(MainWindowTest, TheFullCloseReleasesTheWaitingDealAndRestartsTheIdleTimer) {
+    // A game with nothing dealt yet, its deal held by the rules page.
+    engine->deckList.clear();
+    engine->deck_count = 0;
+    engine->cardsList.clear();
+    engine->cards_pulsing = false;
     engine->waiting_popup_window = true;
     engine->game_started = true;
     engine->end_game_pause = true;
-    window->game_restart_pending = true;
     window->WindowHelp(33);  // the first game's rules: 33, 34, 7, 13
     Settle();
     EXPECT_FALSE(player->move_timer_on);
@@ -247,13 +251,28 @@ TEST_F(MainWindowTest, TheFullCloseReleasesTheWaitingDealAndRestartsTheIdleTimer
     player->move_timer = 1;
     window->help_cards_shown = true;
     window->Clicked();
+    // The timer restarts with the help cards' 5 s head start, so the idle check fires
+    // (and stops it) on the frame after; it is seen on the frame of the close.
+    bool restarted = false;
+    for (int i = 0; i < 60 && !restarted; ++i) {
+        scene.Tick(kDt);
+        restarted = player->move_timer_on && player->move_timer >= 6.0f;
+    }
+    EXPECT_TRUE(restarted);
     Settle();
     EXPECT_TRUE(Closed());
     EXPECT_FALSE(engine->waiting_popup_window);
     EXPECT_FALSE(engine->can_click);  // the deal that goes on holds the board
     EXPECT_FALSE(engine->end_game_pause);
-    EXPECT_TRUE(player->move_timer_on);
-    EXPECT_GE(player->move_timer, 6.0f);
+
+    // A restart waiting for the window runs at its full close. It ends the game, which
+    // stops the idle timer again, so it is checked on its own.
+    window->game_restart_pending = true;
+    window->WindowHelp(4);
+    Settle();
+    window->Clicked();
+    Settle();
+    EXPECT_TRUE(Closed());
     EXPECT_EQ(engine->gamesFinishedCount, 1);  // the restart graded the (empty) game
     EXPECT_FALSE(window->game_restart_pending);
 }
