@@ -21,10 +21,8 @@ int64_t PlayOneGame(uint64_t seed) {
     Scene scene;
     scene.random().Seed(seed);
     // The rules page and the one-time help pages count as shown: no window interrupts.
-    for (const char* key : {"IntroRules", "Help14", "Help15", "Help17", "Help26", "Help37",
-                            "Help39", "Help55", "Help56"}) {
-        scene.settings().SetInt(key, 1);
-    }
+    scene.settings().SetInt("IntroRules", 1);
+    for (const char* key : Engine::kOneTimeHelpKeys) scene.settings().SetInt(key, 1);
     // The program's scene, without pictures, sound or a save folder (kept in memory).
     const ArtBook art(false);
     SceneBuilder(scene, art, SceneServices{}).Build();

@@ -155,6 +155,9 @@ class Engine : public Component {
     TrophyAnim* trophyAnim = nullptr;
 
     // --- Game start and restart (engine_start.cpp) ---
+    // The one-time help keys that must all be handled before no help page is due.
+    static constexpr const char* kOneTimeHelpKeys[] = {"Help14", "Help15", "Help17", "Help26",
+                                                       "Help37", "Help39", "Help55", "Help56"};
     Routine DelayedStart();
     // Shows a due video advert, then starts the game.
     Routine WaitForCanStartGame();

@@ -22,10 +22,6 @@ void ActivateObjectOf(Component* component) {
     }
 }
 
-// The one-time help keys that must all be handled before no help page is due.
-constexpr const char* kHelpKeys[] = {"Help14", "Help15", "Help17", "Help26",
-                                     "Help37", "Help39", "Help55", "Help56"};
-
 }  // namespace
 
 void Engine::Started() {
@@ -133,7 +129,7 @@ void Engine::InitGame() {
 void Engine::UpdateShowIntroPopups() {
     const SettingsStore& settings = scene().settings();
     bool allHandled = true;
-    for (const char* key : kHelpKeys) allHandled = allHandled && settings.GetInt(key) != 0;
+    for (const char* key : kOneTimeHelpKeys) allHandled = allHandled && settings.GetInt(key) != 0;
     show_intro_popups = !(allHandled && settings.GetInt("FirstMedal") == 0 && !popup_diamond &&
                           popup_minor_trophy == 0);
 }

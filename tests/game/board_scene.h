@@ -43,10 +43,8 @@ struct BoardScene : ::testing::Test {
         builder.Build();
         // The rules page and the one-time help pages count as shown, so no window holds
         // the first deal or covers the board.
-        for (const char* key : {"IntroRules", "Help14", "Help15", "Help17", "Help26", "Help37",
-                                "Help39", "Help55", "Help56"}) {
-            scene.settings().SetInt(key, 1);
-        }
+        scene.settings().SetInt("IntroRules", 1);
+        for (const char* key : Engine::kOneTimeHelpKeys) scene.settings().SetInt(key, 1);
         engine = Engine::main;
         list = engine->scrollRect;
         board = scene.FindComponent<CardScrollerController>(true);

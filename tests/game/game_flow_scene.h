@@ -166,10 +166,8 @@ struct GameFlowScene {
     bool StartFirstGame() {
         // The one-time pages count as shown, so no window interrupts the game; tests of
         // those pages clear the keys they need.
-        for (const char* key : {"IntroRules", "Help14", "Help15", "Help17", "Help26", "Help37",
-                                "Help39", "Help55", "Help56"}) {
-            scene.settings().SetInt(key, 1);
-        }
+        scene.settings().SetInt("IntroRules", 1);
+        for (const char* key : Engine::kOneTimeHelpKeys) scene.settings().SetInt(key, 1);
         return RunUntil([&] { return engine->game_started && Idle(); });
     }
     // Whether the hint arrow is in and points down at the target from above, with the

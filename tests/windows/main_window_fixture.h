@@ -48,10 +48,8 @@ struct MainWindowFixture : ::testing::Test {
         builder.Build();
         // The rules page and the one-time help pages count as shown, so the first game
         // opens no window of its own; tests of those pages clear the keys they need.
-        for (const char* key : {"IntroRules", "Help14", "Help15", "Help17", "Help26", "Help37",
-                                "Help39", "Help55", "Help56"}) {
-            scene.settings().SetInt(key, 1);
-        }
+        scene.settings().SetInt("IntroRules", 1);
+        for (const char* key : Engine::kOneTimeHelpKeys) scene.settings().SetInt(key, 1);
         // The game's other panels set the panel speed to 4 when they are made.
         scene.FindComponent<PanelAnimationSettings>(true)->panelSpeed = 4;
         social = FacebookS::controls;
