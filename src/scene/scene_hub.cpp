@@ -91,7 +91,8 @@ void SceneBuilder::BuildHub() {
     SceneObject& soundObject = scene_.CreateObject("SoundController");
     SoundController& sound = soundObject.AddComponent<SoundController>();
     sound.device = services_.audio;
-    AssignClips(sound);
+    // Without an audio device nothing can play, so the clips are not made.
+    if (services_.audio != nullptr) AssignClips(sound);
 
     scene_.CreateObject("WebControl").AddComponent<WebControl>();
     scene_.CreateObject("InternetRetry").AddComponent<InternetRetry>();
