@@ -175,7 +175,7 @@ void SceneBuilder::BuildBoard() {
         Picture(scene_, "backgroundButtonAllTime", &headerBar, {-170, -2, 0}, art->headerButton);
     Label(scene_, "Label", &allTime.object(), {}, {140, 40}, 16, Color::Rgb255(70, 44, 8)).text =
         "ALL TIME";
-    Text& title = Label(scene_, "Title", &headerBar, {95, -2, 0}, {300, 60}, 34, cream);
+    Text& title = Label(scene_, "Title", &headerBar, {50, -2, 0}, {240, 60}, 34, cream);
     title.text = "Tarnwick";
     title.bold = true;
     SceneObject& footerBar =
@@ -183,9 +183,19 @@ void SceneBuilder::BuildBoard() {
     SceneObject& menu = Make(scene_, "buttonMenu", &footerBar, {-200, 0, 0}, {64, 52});
     menu.AddComponent<Image>().sprite = art->menuButton;
     Button& menuButton = menu.AddComponent<Button>();
+    // The restart button: a new game, asking first while cards are left.
+    Image& replay = Picture(scene_, "iconPlay", &headerBar, {222, -2, 0}, {});
+    replay.sprite =
+        Main_References::control != nullptr ? Main_References::control->iconReplay : nullptr;
+    replay.object().size = {56, 56};
+    replay.raycastTarget = true;
+    Button& restart = replay.object().AddComponent<Button>();
+    restart.targetGraphic = &replay;
+    restart.onClick.push_back([&engine] { engine.ButtonRestart(); });
     if (header != nullptr) {
         header->backgroundButtonAllTime = &allTime;
         header->buttonMenu = &menuButton;
+        header->iconPlay = &replay;
     }
 
     // The deck in the footer, its counter beside it.

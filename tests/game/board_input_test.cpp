@@ -5,7 +5,10 @@
 #include "game/move_card.h"
 #include "platform/ui/image.h"
 #include "state/game_control.h"
+#include "state/main_references.h"
 #include "state/move_control.h"
+#include "windows/header_footer.h"
+#include "windows/main_window.h"
 
 namespace tw {
 namespace {
@@ -179,6 +182,25 @@ TEST_F(BoardInputTest, ScrollingDuringAHintStopsItAndSendsTheGhostsHome) {
     Tick(90);
     EXPECT_TRUE(GameControl::control->move_timer_on);  // the idle timer runs again
     EXPECT_EQ(engine->cardsList.size(), 20u);
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+TEST_F(BoardInputTest, TheHeaderRestartButtonAsksBeforeAbandoningAGameWithCardsLeft) {
+    ASSERT_FALSE(engine->deckList.empty());
+    HeaderFooter* header = scene.FindComponent<HeaderFooter>(true);
+    ASSERT_NE(header->iconPlay, nullptr);
+    Tap(header->iconPlay->object().WorldPosition().xy());
+    Tick(60);
+    MainWindow& window = *Main_References::control->mainWindowScript;
+    EXPECT_TRUE(window.window_is_active);
+    EXPECT_EQ(window.current_window, 9);
+    EXPECT_EQ(window.current_help_window, 32);  // "New Game": asks first
+    EXPECT_TRUE(engine->game_started);
 }
 
 }  // namespace
