@@ -39,6 +39,9 @@ struct Board {
         std::filesystem::create_directories(folder);
         scene.random().Seed(18);
         SceneBuilder(scene, art, SceneServices{nullptr, &input, folder}).Build();
+        // A returning player: no rules or one-time pages over the board.
+        scene.settings().SetInt("IntroRules", 1);
+        for (const char* key : Engine::kOneTimeHelpKeys) scene.settings().SetInt(key, 1);
         engine = Engine::main;
         for (int i = 0; i < 240; ++i) scene.Tick(kDt);  // start-up and the trophy slots
     }
