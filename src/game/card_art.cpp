@@ -131,12 +131,7 @@ void DrawBlank(cairo_t* cr, double w, double h) {
     art::SetColor(cr, 0, 0, 0, 0.28);
     cairo_fill(cr);
     CardOutline(cr, w, h);
-    cairo_pattern_t* paper = cairo_pattern_create_linear(0, 0, 0, h);
-    cairo_pattern_add_color_stop_rgb(paper, 0, 1.0, 1.0, 0.99);
-    cairo_pattern_add_color_stop_rgb(paper, 1, 0.95, 0.94, 0.91);
-    cairo_set_source(cr, paper);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(paper);
+    art::FillVerticalPreserve(cr, h, {1.0, 1.0, 0.99}, {0.95, 0.94, 0.91});
     cairo_set_line_width(cr, 1.2);
     art::SetColor(cr, 0.55, 0.55, 0.58);
     cairo_stroke(cr);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "game/engine.h"
 #include "platform/anim/panel_animation_settings.h"
 #include "platform/app/screenshot.h"
 #include "platform/app/sdl_context.h"
@@ -29,6 +30,9 @@ TEST(WindowScreenshot, DrawsHelpPages) {
     ArtBook art(true);
     SceneBuilder builder(scene, art, SceneServices{});
     builder.Build();
+    // A returning player, so the game opens no page of its own over the ones drawn here.
+    scene.settings().SetInt("IntroRules", 1);
+    for (const char* key : Engine::kOneTimeHelpKeys) scene.settings().SetInt(key, 1);
     scene.FindComponent<PanelAnimationSettings>(true)->panelSpeed = 4;
     auto run = [&](float s) {
         for (int i = 0; i < static_cast<int>(s / kDt + 0.5f); ++i) scene.Tick(kDt);
@@ -39,6 +43,7 @@ TEST(WindowScreenshot, DrawsHelpPages) {
     for (int32_t page : {33, 7, 13, 6, 48}) {
         window.WindowHelp(page);
         run(page == 7 ? 2.4f : page == 13 ? 1.2f : page == 48 ? 1.5f : 0.8f);
+        EXPECT_EQ(window.current_help_window, page);
         const std::filesystem::path out = folder / ("help_page_" + std::to_string(page) + ".png");
         LogCapture log;
         ASSERT_TRUE(WriteScreenshot(scene, out.string()));

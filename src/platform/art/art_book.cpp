@@ -81,5 +81,19 @@ void SetColor(cairo_t* cr, double r, double g, double b, double a) {
     cairo_set_source_rgba(cr, r, g, b, a);
 }
 
+void FillVerticalPreserve(cairo_t* cr, double height, Rgb top, Rgb bottom) {
+    cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, height);
+    cairo_pattern_add_color_stop_rgb(fill, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(fill, 1, bottom.r, bottom.g, bottom.b);
+    cairo_set_source(cr, fill);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(fill);
+}
+
+void FillVertical(cairo_t* cr, double height, Rgb top, Rgb bottom) {
+    FillVerticalPreserve(cr, height, top, bottom);
+    cairo_new_path(cr);
+}
+
 }  // namespace art
 }  // namespace tw

@@ -34,6 +34,14 @@ class ArtBook {
 namespace art {
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);
 void SetColor(cairo_t* cr, double r, double g, double b, double a = 1.0);
+
+struct Rgb {
+    double r, g, b;
+};
+// Fills the current path with a gradient from `top` at y = 0 to `bottom` at y = height;
+// the Preserve form keeps the path (to stroke it afterwards).
+void FillVertical(cairo_t* cr, double height, Rgb top, Rgb bottom);
+void FillVerticalPreserve(cairo_t* cr, double height, Rgb top, Rgb bottom);
 }  // namespace art
 
 }  // namespace tw
