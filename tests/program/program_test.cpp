@@ -122,7 +122,12 @@ TEST_F(ProgramTest, WindowRunsFramesAndEndsCleanlyWhenAskedToClose) {
     std::string data = " --data-dir " + dir.string();
     EXPECT_EQ(std::system(InWindow(bin + " --frames 30" + data).c_str()), 0);
     // SDL turns a termination request into the same quit event as the close button.
-    std::string closing = bin + data + " & pid=$!; sleep 1.5; kill -TERM $pid; wait $pid";
+    // Asked to close once it runs frames (its first frame writes the save file), however
+    // slowly the machine starts it.
+    std::string save = (dir / "closing" / "playerInfo.dat").string();
+    std::string closing = bin + " --data-dir " + (dir / "closing").string() +
+                          " & pid=$!; for i in $(seq 300); do [ -f " + save +
+                          " ] && break; sleep 0.1; done; kill -TERM $pid; wait $pid";
     EXPECT_EQ(std::system(InWindow(closing).c_str()), 0);
 }
 
