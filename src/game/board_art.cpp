@@ -132,7 +132,7 @@ void Bar(cairo_t* cr, int w, int h, bool top) {
 
 void Button(cairo_t* cr, int w, int h) {
     art::RoundedRect(cr, 1.5, 1.5, w - 3, h - 3, h / 2.0 - 2);
-    art::FillVerticalPreserve(cr, h, {0.99, 0.93, 0.70}, {0.86, 0.68, 0.28});
+    art::FillVerticalPreserve(cr, 0, h, {0.99, 0.93, 0.70}, {0.86, 0.68, 0.28});
     cairo_set_line_width(cr, 2);
     art::SetColor(cr, 0.45, 0.30, 0.06);
     cairo_stroke(cr);

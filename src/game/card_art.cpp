@@ -18,9 +18,7 @@ namespace {
 
 enum Suit { kHearts = 1, kSpades = 2, kDiamonds = 3, kClubs = 4 };
 
-struct Rgb {
-    double r, g, b;
-};
+using art::Rgb;
 
 constexpr Rgb kRed{0.78, 0.06, 0.12};
 constexpr Rgb kBlack{0.09, 0.09, 0.11};
@@ -40,10 +38,6 @@ Rgb SuitColor(int suit, bool assist) {
     }
 }
 
-void SetRgb(cairo_t* cr, Rgb c, double a = 1.0) {
-    art::SetColor(cr, c.r, c.g, c.b, a);
-}
-
 // A filled suit of the given height centred on (cx, cy).
 void DrawSuit(cairo_t* cr, int suit, double cx, double cy, double size, Rgb color) {
     cairo_save(cr);
@@ -55,7 +49,7 @@ void DrawSuit(cairo_t* cr, int suit, double cx, double cy, double size, Rgb colo
                       : suit == kDiamonds ? art::SuitShape::Diamond
                                           : art::SuitShape::Club);
     cairo_restore(cr);
-    SetRgb(cr, color);
+    art::SetColor(cr, color);
     cairo_fill(cr);
 }
 
@@ -114,7 +108,7 @@ void DrawLabel(cairo_t* cr, Fonts& fonts, const std::string& text, int size, Rgb
         cairo_save(cr);
         cairo_translate(cr, cx, top);
         cairo_scale(cr, squeeze, 1.0);
-        SetRgb(cr, color);
+        art::SetColor(cr, color);
         cairo_mask_surface(cr, mask, -(inkLeft + inkRight + 1) / 2.0, -inkTop);
         cairo_restore(cr);
     }
@@ -131,7 +125,7 @@ void DrawBlank(cairo_t* cr, double w, double h) {
     art::SetColor(cr, 0, 0, 0, 0.28);
     cairo_fill(cr);
     CardOutline(cr, w, h);
-    art::FillVerticalPreserve(cr, h, {1.0, 1.0, 0.99}, {0.95, 0.94, 0.91});
+    art::FillVerticalPreserve(cr, 0, h, {1.0, 1.0, 0.99}, {0.95, 0.94, 0.91});
     cairo_set_line_width(cr, 1.2);
     art::SetColor(cr, 0.55, 0.55, 0.58);
     cairo_stroke(cr);
@@ -150,7 +144,7 @@ void DrawCrown(cairo_t* cr, int rank, double cx, double cy, double w, Rgb gold) 
     }
     cairo_line_to(cr, left + w, cy + h / 2);
     cairo_close_path(cr);
-    SetRgb(cr, gold);
+    art::SetColor(cr, gold);
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, 1.0);
     art::SetColor(cr, 0.45, 0.32, 0.05);
@@ -176,7 +170,7 @@ void DrawFace(cairo_t* cr, Fonts& fonts, int suit, int rank, bool assist, double
     if (rank >= 11) {
         // A framed panel, tinted with the suit's colour, holding the crown and the suit.
         art::RoundedRect(cr, 14, 54, w - 29, h - 66, 6);
-        SetRgb(cr, ink, 0.09);
+        art::SetColor(cr, ink, 0.09);
         cairo_fill_preserve(cr);
         cairo_set_line_width(cr, 1.6);
         art::SetColor(cr, 0.78, 0.60, 0.18);

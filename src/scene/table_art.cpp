@@ -39,7 +39,7 @@ void DrawPanel(cairo_t* cr, int w, int h) {
     art::SetColor(cr, 0, 0, 0, 0.35);
     cairo_fill(cr);
     art::RoundedRect(cr, 2, 2, w - 6, h - 8, r);
-    art::FillVerticalPreserve(cr, h, {0.99, 0.97, 0.90}, {0.93, 0.89, 0.78});
+    art::FillVerticalPreserve(cr, 0, h, {0.99, 0.97, 0.90}, {0.93, 0.89, 0.78});
     cairo_set_line_width(cr, 4);
     art::SetColor(cr, 0.80, 0.62, 0.22);
     cairo_stroke(cr);

@@ -12,9 +12,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-struct Rgb {
-    double r, g, b;
-};
+using art::Rgb;
 
 // A colour family: the light top and darker bottom of a face, and its edge and lip.
 struct Tone {
@@ -32,22 +30,8 @@ constexpr Rgb kGold{0.80, 0.62, 0.22};  // the panels' rim
 constexpr Rgb kGoldLight{1.00, 0.88, 0.52};
 constexpr Rgb kCream{0.99, 0.96, 0.87};
 
-void Set(cairo_t* cr, Rgb c, double a = 1.0) {
-    art::SetColor(cr, c.r, c.g, c.b, a);
-}
-
 Rgb Mix(Rgb a, Rgb b, double t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
-
-// Fills (and keeps) the current path with a vertical gradient from y0 to y1.
-void FillVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
 }
 
 // A white sheen over the upper part of a face, fading downward.
@@ -86,9 +70,9 @@ void DrawPlate(cairo_t* cr, int w, int h, Tone t) {
     const double r = 14;
     Shadow(cr, 1, 3, w - 2, h - 3, r, 0.28);
     art::RoundedRect(cr, 1.5, 1.5, w - 3, h - 5, r);
-    FillVertical(cr, 1.5, h - 3.5, t.top, t.bottom);
+    art::FillVerticalPreserve(cr, 1.5, h - 3.5, t.top, t.bottom);
     cairo_set_line_width(cr, 1.5);
-    Set(cr, t.edge, 0.9);
+    art::SetColor(cr, t.edge, 0.9);
     cairo_stroke(cr);
     Gloss(cr, 5, 4, w - 10, (h - 5) * 0.42, r - 4, 0.45);
 }
@@ -98,10 +82,10 @@ void DrawGauge(cairo_t* cr, int w, int h, Tone t) {
     const double r = h / 2.0;
     Shadow(cr, 1, 3, w - 2, h - 3, r, 0.30);
     art::RoundedRect(cr, 1, 1, w - 2, h - 4, r);
-    FillVertical(cr, 1, h - 3, Mix(t.bottom, t.edge, 0.3), t.edge);
+    art::FillVerticalPreserve(cr, 1, h - 3, Mix(t.bottom, t.edge, 0.3), t.edge);
     cairo_new_path(cr);
     art::RoundedRect(cr, 6, 6, w - 12, h - 14, r - 5);
-    FillVertical(cr, 6, h - 8, t.top, t.bottom);
+    art::FillVerticalPreserve(cr, 6, h - 8, t.top, t.bottom);
     cairo_set_line_width(cr, 1.2);
     art::SetColor(cr, 1, 1, 1, 0.55);
     cairo_stroke(cr);
@@ -112,9 +96,9 @@ void DrawGauge(cairo_t* cr, int w, int h, Tone t) {
 void DrawFill(cairo_t* cr, int w, int h, Tone t) {
     const double r = h / 2.0;
     art::RoundedRect(cr, 0.5, 0.5, w - 1, h - 1, r);
-    FillVertical(cr, 0.5, h - 0.5, t.top, t.bottom);
+    art::FillVerticalPreserve(cr, 0.5, h - 0.5, t.top, t.bottom);
     cairo_set_line_width(cr, 1);
-    Set(cr, t.edge, 0.8);
+    art::SetColor(cr, t.edge, 0.8);
     cairo_stroke(cr);
     Gloss(cr, 3, 2, w - 6, h * 0.4, r - 2, 0.6);
 }
@@ -124,20 +108,20 @@ void DrawButton(cairo_t* cr, int w, int h, Tone t, bool rim) {
     const double r = rim ? 18 : 16;
     Shadow(cr, 1, 5, w - 2, h - 5, r, 0.32);
     art::RoundedRect(cr, 1, 1, w - 2, h - 4, r);  // lip
-    Set(cr, t.edge);
+    art::SetColor(cr, t.edge);
     cairo_fill(cr);
     double inset = 1;
     if (rim) {
         art::RoundedRect(cr, 1, 1, w - 2, h - 8, r);
-        FillVertical(cr, 1, h - 7, kCream, Mix(kCream, t.edge, 0.35));
+        art::FillVerticalPreserve(cr, 1, h - 7, kCream, Mix(kCream, t.edge, 0.35));
         cairo_new_path(cr);
         inset = 4.5;
     }
     const double faceH = h - 8 - 2 * (inset - 1);
     art::RoundedRect(cr, inset, inset, w - 2 * inset, faceH, r - (inset - 1));
-    FillVertical(cr, inset, inset + faceH, t.top, t.bottom);
+    art::FillVerticalPreserve(cr, inset, inset + faceH, t.top, t.bottom);
     cairo_set_line_width(cr, 1.2);
-    Set(cr, t.edge, 0.7);
+    art::SetColor(cr, t.edge, 0.7);
     cairo_stroke(cr);
     Gloss(cr, inset + 5, inset + 2.5, w - 2 * inset - 10, faceH * 0.44, r - inset - 4, 0.55);
 }
@@ -167,23 +151,23 @@ void DrawBanner(cairo_t* cr, int w, int h, Tone t) {
         cairo_line_to(cr, 2, tailBottom);
         cairo_line_to(cr, 15, (tailTop + tailBottom) / 2);
         cairo_close_path(cr);
-        FillVertical(cr, tailTop, tailBottom, Mix(t.bottom, t.top, 0.2), tailColor);
+        art::FillVerticalPreserve(cr, tailTop, tailBottom, Mix(t.bottom, t.top, 0.2), tailColor);
         cairo_set_line_width(cr, 1.2);
-        Set(cr, t.edge, 0.8);
+        art::SetColor(cr, t.edge, 0.8);
         cairo_stroke(cr);
         cairo_move_to(cr, bandL, bottom);  // the fold, in shade
         cairo_line_to(cr, tail, bottom);
         cairo_line_to(cr, tail, tailBottom);
         cairo_close_path(cr);
-        Set(cr, t.edge);
+        art::SetColor(cr, t.edge);
         cairo_fill(cr);
         cairo_restore(cr);
     }
     Shadow(cr, bandL, top + 3, w - 2 * bandL, bottom - top, 5, 0.3);
     art::RoundedRect(cr, bandL, top, w - 2 * bandL, bottom - top, 5);
-    FillVertical(cr, top, bottom, t.top, t.bottom);
+    art::FillVerticalPreserve(cr, top, bottom, t.top, t.bottom);
     cairo_set_line_width(cr, 1.5);
-    Set(cr, t.edge, 0.9);
+    art::SetColor(cr, t.edge, 0.9);
     cairo_stroke(cr);
     Gloss(cr, bandL + 4, top + 2, w - 2 * bandL - 8, (bottom - top) * 0.42, 3, 0.45);
     // Stitched seams along the band.
@@ -201,17 +185,17 @@ void DrawFrame(cairo_t* cr, int w, int h, Rgb top, Rgb bottom) {
     const double r = 20;
     Shadow(cr, 2, 4, w - 4, h - 5, r, 0.4);
     art::RoundedRect(cr, 2, 2, w - 4, h - 6, r);
-    FillVertical(cr, 2, h - 4, top, bottom);
+    art::FillVerticalPreserve(cr, 2, h - 4, top, bottom);
     cairo_set_line_width(cr, 4);
-    Set(cr, kGold);
+    art::SetColor(cr, kGold);
     cairo_stroke(cr);
     art::RoundedRect(cr, 2.5, 2.5, w - 5, h - 7, r);
     cairo_set_line_width(cr, 1);
-    Set(cr, kGoldLight, 0.8);
+    art::SetColor(cr, kGoldLight, 0.8);
     cairo_stroke(cr);
     art::RoundedRect(cr, 9, 9, w - 18, h - 20, r - 7);
     cairo_set_line_width(cr, 1.5);
-    Set(cr, kGold, 0.65);
+    art::SetColor(cr, kGold, 0.65);
     cairo_stroke(cr);
     Gloss(cr, 10, 10, w - 20, (h - 20) * 0.4, r - 9, 0.16);
 }
@@ -221,10 +205,10 @@ void DrawPlaque(cairo_t* cr, int w, int h, Tone t) {
     const double r = 14;
     Shadow(cr, 1, 3, w - 2, h - 3, r, 0.3);
     art::RoundedRect(cr, 1.5, 1.5, w - 3, h - 5, r);
-    FillVertical(cr, 1.5, h - 3.5, kGoldLight, Mix(kGold, Rgb{0.5, 0.35, 0.05}, 0.3));
+    art::FillVerticalPreserve(cr, 1.5, h - 3.5, kGoldLight, Mix(kGold, Rgb{0.5, 0.35, 0.05}, 0.3));
     cairo_new_path(cr);
     art::RoundedRect(cr, 5, 5, w - 10, h - 12, r - 4);
-    FillVertical(cr, 5, h - 7, Mix(t.top, t.bottom, 0.35), t.edge);
+    art::FillVerticalPreserve(cr, 5, h - 7, Mix(t.top, t.bottom, 0.35), t.edge);
     cairo_set_line_width(cr, 1.2);
     art::SetColor(cr, 0, 0, 0, 0.25);
     cairo_stroke(cr);
@@ -236,13 +220,13 @@ void DrawTile(cairo_t* cr, int w, int h, Tone t, Rgb rim) {
     const double r = 18;
     Shadow(cr, 1, 4, w - 2, h - 4, r, 0.3);
     art::RoundedRect(cr, 2, 2, w - 4, h - 6, r);
-    FillVertical(cr, 2, h - 4, t.top, t.bottom);
+    art::FillVerticalPreserve(cr, 2, h - 4, t.top, t.bottom);
     cairo_set_line_width(cr, 4);
-    Set(cr, rim);
+    art::SetColor(cr, rim);
     cairo_stroke(cr);
     art::RoundedRect(cr, 9, 9, w - 18, h - 20, r - 7);
     cairo_set_line_width(cr, 1.5);
-    Set(cr, rim, 0.7);
+    art::SetColor(cr, rim, 0.7);
     cairo_stroke(cr);
     Gloss(cr, 10, 10, w - 20, (h - 20) * 0.45, r - 9, 0.4);
 }
@@ -309,10 +293,10 @@ void DrawMedal(cairo_t* cr, int s, Metal m, Rgb ribbon) {
         cairo_line_to(cr, 102, 80);
         cairo_line_to(cr, 66, 80);
         cairo_close_path(cr);
-        FillVertical(cr, 6, 80, Mix(ribbon, Rgb{1, 1, 1}, side == 0 ? 0.15 : 0.0),
-                     Mix(ribbon, Rgb{0, 0, 0}, side == 0 ? 0.25 : 0.4));
+        art::FillVerticalPreserve(cr, 6, 80, Mix(ribbon, Rgb{1, 1, 1}, side == 0 ? 0.15 : 0.0),
+                                  Mix(ribbon, Rgb{0, 0, 0}, side == 0 ? 0.25 : 0.4));
         cairo_set_line_width(cr, 1.5);
-        Set(cr, Mix(ribbon, Rgb{0, 0, 0}, 0.5));
+        art::SetColor(cr, Mix(ribbon, Rgb{0, 0, 0}, 0.5));
         cairo_stroke(cr);
         cairo_move_to(cr, 47, 6);  // a pale stripe down the strap
         cairo_line_to(cr, 57, 6);
@@ -330,7 +314,7 @@ void DrawMedal(cairo_t* cr, int s, Metal m, Rgb ribbon) {
     MetalSource(cr, cx - R, cy - R, 2 * R, m);
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, 2);
-    Set(cr, m.dark);
+    art::SetColor(cr, m.dark);
     cairo_stroke(cr);
     // Beaded ring, then the inner field shaded the other way so it looks sunk.
     for (int i = 0; i < 28; ++i) {
@@ -338,23 +322,23 @@ void DrawMedal(cairo_t* cr, int s, Metal m, Rgb ribbon) {
         cairo_new_sub_path(cr);
         cairo_arc(cr, cx + (R - 6) * std::cos(a), cy + (R - 6) * std::sin(a), 1.8, 0, 2 * kPi);
     }
-    Set(cr, m.light, 0.8);
+    art::SetColor(cr, m.light, 0.8);
     cairo_fill(cr);
     const double inner = R - 12;
     cairo_arc(cr, cx, cy, inner, 0, 2 * kPi);
     MetalSource(cr, cx - inner, cy - inner, 2 * inner, m, true);
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, 1.5);
-    Set(cr, m.dark, 0.8);
+    art::SetColor(cr, m.dark, 0.8);
     cairo_stroke(cr);
     StarPath(cr, cx + 1.5, cy + 2.5, 26, 11);
-    Set(cr, m.dark, 0.7);
+    art::SetColor(cr, m.dark, 0.7);
     cairo_fill(cr);
     StarPath(cr, cx, cy, 26, 11);
     MetalSource(cr, cx - 26, cy - 26, 52, m);
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, 1.2);
-    Set(cr, m.dark, 0.6);
+    art::SetColor(cr, m.dark, 0.6);
     cairo_stroke(cr);
     // Sheen across the upper left of the disc.
     cairo_arc(cr, cx, cy, R - 1, 0, 2 * kPi);
@@ -374,7 +358,7 @@ void DrawDiamondTrophy(cairo_t* cr, int s) {
     MetalSource(cr, 42, 110, 76, stand);
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, 1.5);
-    Set(cr, stand.dark);
+    art::SetColor(cr, stand.dark);
     cairo_stroke(cr);
     art::RoundedRect(cr, 50, 122, 60, 10, 3);
     MetalSource(cr, 50, 100, 60, stand, true);
@@ -394,13 +378,13 @@ void DrawDiamondTrophy(cairo_t* cr, int s) {
         cairo_move_to(cr, 80 + d * 56, 52);
         cairo_curve_to(cr, 80 + d * 76, 56, 80 + d * 70, 92, 80 + d * 22, 100);
         cairo_set_line_width(cr, 9);
-        Set(cr, stand.dark);
+        art::SetColor(cr, stand.dark);
         cairo_stroke_preserve(cr);
         cairo_set_line_width(cr, 5);
-        Set(cr, stand.mid);
+        art::SetColor(cr, stand.mid);
         cairo_stroke_preserve(cr);
         cairo_set_line_width(cr, 1.5);
-        Set(cr, stand.light);
+        art::SetColor(cr, stand.light);
         cairo_stroke(cr);
     }
     // The gem: a crown from the table down to the girdle, then the pavilion to its point.
@@ -427,14 +411,14 @@ void DrawDiamondTrophy(cairo_t* cr, int s) {
         cairo_line_to(cr, tableX[i], tableY);
         cairo_line_to(cr, crownX[i + 1], girdleY);
         cairo_close_path(cr);
-        Set(cr, i % 2 == 0 ? ice : sky);
+        art::SetColor(cr, i % 2 == 0 ? ice : sky);
         cairo_fill(cr);
         if (i < 3) {
             cairo_move_to(cr, tableX[i], tableY);
             cairo_line_to(cr, tableX[i + 1], tableY);
             cairo_line_to(cr, crownX[i + 1], girdleY);
             cairo_close_path(cr);
-            Set(cr, i % 2 == 0 ? Mix(sky, deep, 0.3) : ice);
+            art::SetColor(cr, i % 2 == 0 ? Mix(sky, deep, 0.3) : ice);
             cairo_fill(cr);
         }
     }
@@ -445,7 +429,7 @@ void DrawDiamondTrophy(cairo_t* cr, int s) {
         cairo_line_to(cr, 80, tipY);
         cairo_close_path(cr);
         const Rgb shades[] = {deep, sky, Mix(sky, ice, 0.6), Mix(deep, sky, 0.5)};
-        Set(cr, shades[i]);
+        art::SetColor(cr, shades[i]);
         cairo_fill(cr);
     }
     // Outline and facet edges.
@@ -498,9 +482,9 @@ void DrawSuitIcon(cairo_t* cr, int s, SuitShape suit) {
     path(0, 0);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_width(cr, s * 0.07);
-    Set(cr, kCream);
+    art::SetColor(cr, kCream);
     cairo_stroke_preserve(cr);
-    FillVertical(cr, s * 0.1, s * 0.9, top, bottom);
+    art::FillVerticalPreserve(cr, s * 0.1, s * 0.9, top, bottom);
     cairo_new_path(cr);
     // Sheen on the upper left.
     path(0, 0);
@@ -513,10 +497,10 @@ void RoundFace(cairo_t* cr, double cx, double cy, double R, Tone t) {
     art::SetColor(cr, 0, 0, 0, 0.3);
     cairo_fill(cr);
     cairo_arc(cr, cx, cy, R, 0, 2 * kPi);
-    FillVertical(cr, cy - R, cy + R, Mix(t.bottom, t.edge, 0.2), t.edge);
+    art::FillVerticalPreserve(cr, cy - R, cy + R, Mix(t.bottom, t.edge, 0.2), t.edge);
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy, R - 4, 0, 2 * kPi);
-    FillVertical(cr, cy - R, cy + R, t.top, t.bottom);
+    art::FillVerticalPreserve(cr, cy - R, cy + R, t.top, t.bottom);
     cairo_set_line_width(cr, 1);
     art::SetColor(cr, 1, 1, 1, 0.5);
     cairo_stroke(cr);
@@ -537,7 +521,7 @@ void RoundFace(cairo_t* cr, double cx, double cy, double R, Tone t) {
 void WhiteGlyph(cairo_t* cr, Tone t, double outline) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_width(cr, outline);
-    Set(cr, t.edge, 0.85);
+    art::SetColor(cr, t.edge, 0.85);
     cairo_stroke_preserve(cr);
     art::SetColor(cr, 1, 1, 1);
     cairo_fill(cr);
@@ -580,7 +564,7 @@ void DrawReplay(cairo_t* cr, int s) {
     tip();
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_width(cr, 4 * k);
-    Set(cr, kGreen.edge, 0.85);
+    art::SetColor(cr, kGreen.edge, 0.85);
     cairo_stroke(cr);
     art::SetColor(cr, 1, 1, 1);
     band();
@@ -613,7 +597,7 @@ void DrawFaceDead(cairo_t* cr, int s) {
     FaceDisc(cr, c, c - 3);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_width(cr, 4 * k);
-    Set(cr, kInk);
+    art::SetColor(cr, kInk);
     for (double ex : {c - 12 * k, c + 12 * k}) {
         const double ey = c - 6 * k, d = 5.5 * k;
         cairo_move_to(cr, ex - d, ey - d);
@@ -627,7 +611,7 @@ void DrawFaceDead(cairo_t* cr, int s) {
     art::SetColor(cr, 0.93, 0.36, 0.42);
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, 1.5 * k);
-    Set(cr, kInk);
+    art::SetColor(cr, kInk);
     cairo_stroke(cr);
     cairo_move_to(cr, c - 13 * k, c + 14 * k);
     cairo_curve_to(cr, c - 6 * k, c + 10 * k, c + 2 * k, c + 17 * k, c + 13 * k, c + 13 * k);
@@ -654,7 +638,7 @@ void DrawFaceShy(cairo_t* cr, int s) {
         cairo_scale(cr, 0.8, 1);
         cairo_arc(cr, 0, 0, 4.2 * k, 0, 2 * kPi);
         cairo_restore(cr);
-        Set(cr, kInk);
+        art::SetColor(cr, kInk);
         cairo_fill(cr);
         cairo_arc(cr, ex - 4.3 * k, c - 4.8 * k, 1.3 * k, 0, 2 * kPi);
         art::SetColor(cr, 1, 1, 1, 0.9);
@@ -662,7 +646,7 @@ void DrawFaceShy(cairo_t* cr, int s) {
     }
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_width(cr, 2.5 * k);
-    Set(cr, kInk);
+    art::SetColor(cr, kInk);
     cairo_move_to(cr, c - 19 * k, c - 12 * k);
     cairo_line_to(cr, c - 8 * k, c - 15 * k);
     cairo_move_to(cr, c + 8 * k, c - 15 * k);
@@ -699,7 +683,7 @@ void DrawSocial(cairo_t* cr, int s) {
     cairo_fill(cr);
     PersonPath(cr, c - 5 * k, c - 4 * k, 8.5 * k);
     cairo_set_line_width(cr, 4 * k);
-    Set(cr, kBlue.bottom);
+    art::SetColor(cr, kBlue.bottom);
     cairo_stroke_preserve(cr);
     art::SetColor(cr, 1, 1, 1);
     cairo_fill(cr);

@@ -12,7 +12,7 @@ void DrawFrame(cairo_t* cr, int w, int h) {
     art::SetColor(cr, 0, 0, 0, 0.35);
     cairo_fill(cr);
     art::RoundedRect(cr, 3, 3, w - 8, h - 10, 26);
-    art::FillVerticalPreserve(cr, h, {0.995, 0.98, 0.93}, {0.95, 0.92, 0.83});
+    art::FillVerticalPreserve(cr, 0, h, {0.995, 0.98, 0.93}, {0.95, 0.92, 0.83});
     cairo_set_line_width(cr, 5);
     art::SetColor(cr, 0.80, 0.62, 0.22);
     cairo_stroke(cr);
@@ -59,7 +59,7 @@ void DrawButton(cairo_t* cr, int w, int h) {
     art::SetColor(cr, 0, 0, 0, 0.25);
     cairo_fill(cr);
     art::RoundedRect(cr, 1, 1, w - 2, h - 5, 16);
-    art::FillVertical(cr, h, {1, 1, 1}, {0.82, 0.82, 0.82});
+    art::FillVertical(cr, 0, h, {1, 1, 1}, {0.82, 0.82, 0.82});
 }
 
 void DrawClose(cairo_t* cr, int s) {

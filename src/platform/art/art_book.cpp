@@ -81,8 +81,12 @@ void SetColor(cairo_t* cr, double r, double g, double b, double a) {
     cairo_set_source_rgba(cr, r, g, b, a);
 }
 
-void FillVerticalPreserve(cairo_t* cr, double height, Rgb top, Rgb bottom) {
-    cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, height);
+void SetColor(cairo_t* cr, Rgb c, double a) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, a);
+}
+
+void FillVerticalPreserve(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom) {
+    cairo_pattern_t* fill = cairo_pattern_create_linear(0, y0, 0, y1);
     cairo_pattern_add_color_stop_rgb(fill, 0, top.r, top.g, top.b);
     cairo_pattern_add_color_stop_rgb(fill, 1, bottom.r, bottom.g, bottom.b);
     cairo_set_source(cr, fill);
@@ -90,8 +94,8 @@ void FillVerticalPreserve(cairo_t* cr, double height, Rgb top, Rgb bottom) {
     cairo_pattern_destroy(fill);
 }
 
-void FillVertical(cairo_t* cr, double height, Rgb top, Rgb bottom) {
-    FillVerticalPreserve(cr, height, top, bottom);
+void FillVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom) {
+    FillVerticalPreserve(cr, y0, y1, top, bottom);
     cairo_new_path(cr);
 }
 

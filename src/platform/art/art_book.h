@@ -38,10 +38,11 @@ void SetColor(cairo_t* cr, double r, double g, double b, double a = 1.0);
 struct Rgb {
     double r, g, b;
 };
-// Fills the current path with a gradient from `top` at y = 0 to `bottom` at y = height;
-// the Preserve form keeps the path (to stroke it afterwards).
-void FillVertical(cairo_t* cr, double height, Rgb top, Rgb bottom);
-void FillVerticalPreserve(cairo_t* cr, double height, Rgb top, Rgb bottom);
+void SetColor(cairo_t* cr, Rgb c, double a = 1.0);
+// Fills the current path with a gradient from `top` at y0 to `bottom` at y1; the Preserve
+// form keeps the path (to stroke it afterwards).
+void FillVertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom);
+void FillVerticalPreserve(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom);
 }  // namespace art
 
 }  // namespace tw
