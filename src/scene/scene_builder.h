@@ -7,6 +7,7 @@
 namespace tw {
 
 class AudioDevice;
+class HttpClient;
 class Canvas;
 class PointerInput;
 class Scene;
@@ -17,6 +18,7 @@ struct SceneServices {
     AudioDevice* audio = nullptr;
     PointerInput* pointer = nullptr;
     std::filesystem::path dataFolder;
+    HttpClient* http = nullptr;  // none: the game plays offline
 };
 
 // Builds the program's scene: every object, its placement, its art and its wiring. Each
