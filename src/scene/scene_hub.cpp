@@ -9,6 +9,7 @@
 #include "platform/core/scene.h"
 #include "scene/scene_builder.h"
 #include "state/ad_control.h"
+#include "state/asset_manager.h"
 #include "state/facebook_s.h"
 #include "state/game_control.h"
 #include "state/hub_art.h"
@@ -95,6 +96,7 @@ void SceneBuilder::BuildHub() {
     if (services_.audio != nullptr) AssignClips(sound);
 
     scene_.CreateObject("WebControl").AddComponent<WebControl>();
+    scene_.CreateObject("AssetManager").AddComponent<AssetManager>();
     scene_.CreateObject("InternetRetry").AddComponent<InternetRetry>();
 
     Engine& engine = scene_.CreateObject("Engine").AddComponent<Engine>();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/render/sprite.h"
@@ -31,6 +33,17 @@ class FacebookS : public Component {
     // Called every 300 s of wall time by the player state.
     void CheckForNewFriends();
     int32_t newFriendChecks = 0;  // stand-in record
+
+    // Log-in, or the profile requests when already logged in. Completed with the social
+    // client; counts its calls until then.
+    void FB_Login() { ++logins; }
+    int32_t logins = 0;  // stand-in record
+    // Handler of the game server's friend-count reply text. Completed with the social
+    // client; records the texts until then.
+    void HandleUpdateFriendCountServer(const std::string& text) {
+        friendCountReplies.push_back(text);
+    }
+    std::vector<std::string> friendCountReplies;  // stand-in record
 
   protected:
     void Created() override;
