@@ -7,8 +7,9 @@
 namespace tw {
 
 class AudioDevice;
-class HttpClient;
 class Canvas;
+class Config;
+class HttpClient;
 class PointerInput;
 class Scene;
 class SceneObject;
@@ -18,7 +19,8 @@ struct SceneServices {
     AudioDevice* audio = nullptr;
     PointerInput* pointer = nullptr;
     std::filesystem::path dataFolder;
-    HttpClient* http = nullptr;  // none: the game plays offline
+    HttpClient* http = nullptr;      // none: the game plays offline
+    const Config* config = nullptr;  // the online settings; none: every address empty
 };
 
 // Builds the program's scene: every object, its placement, its art and its wiring. Each

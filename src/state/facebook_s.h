@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/net/reachability.h"
 #include "platform/render/sprite.h"
 
 namespace tw {
@@ -21,9 +22,12 @@ class FacebookS : public Component {
 
     bool first_login_success = false;  // the first name was received in this run
 
-    // Whether the internet connection is verified. Stand-in until the reachability
-    // checker is wired: it reports internet_verified.
-    bool HasInternet() const { return internet_verified; }
+    // Whether the internet connection is verified: the reachability checker's verified
+    // state. Until the checker is wired into the scene it reports internet_verified.
+    bool HasInternet() const {
+        return reachability != nullptr ? reachability->Verified() : internet_verified;
+    }
+    const Reachability* reachability = nullptr;  // set in the scene
     // Whether the player is logged in to the social network. Stand-in until the social
     // SDK is wired: it reports logged_in.
     bool IsLoggedIn() const { return logged_in; }

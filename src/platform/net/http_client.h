@@ -14,7 +14,7 @@ struct HttpField {
 };
 
 struct HttpRequest {
-    std::string method = "GET";      // "GET" or "POST"
+    std::string method = "GET";  // "GET" or "POST"
     std::string url;
     std::vector<HttpField> form;     // form-encoded body of a POST, in order
     std::vector<HttpField> headers;  // sent in order
