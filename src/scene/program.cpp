@@ -80,8 +80,9 @@ int RunProgram(const std::vector<std::string>& args) {
 
     // Pixels are only drawn when something will show them.
     ArtBook art(!o.headless || !o.screenshot.empty());
-    SceneBuilder builder(scene, art,
-                         SceneServices{&audio, &pointerInput, paths.dataDir, nullptr, &config});
+    SceneBuilder builder(
+        scene, art,
+        SceneServices{&audio, &pointerInput, paths.dataDir, nullptr, &config, paths.cacheDir});
     builder.Build();
 
     if (o.headless) {

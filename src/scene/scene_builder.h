@@ -21,6 +21,7 @@ struct SceneServices {
     std::filesystem::path dataFolder;
     HttpClient* http = nullptr;      // none: the game plays offline
     const Config* config = nullptr;  // the online settings; none: every address empty
+    std::filesystem::path cacheFolder{};  // downloads (game-data bundles); empty: none kept
 };
 
 // Builds the program's scene: every object, its placement, its art and its wiring. Each

@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "scene/scene_builder.h"
+#include "scene/scene_parts.h"
 #include "state/ad_control.h"
 #include "state/asset_manager.h"
 #include "state/facebook_s.h"
@@ -96,7 +97,8 @@ void SceneBuilder::BuildHub() {
     if (services_.audio != nullptr) AssignClips(sound);
 
     scene_.CreateObject("WebControl").AddComponent<WebControl>();
-    scene_.CreateObject("AssetManager").AddComponent<AssetManager>();
+    SetUpGameData(scene_, services_,
+                  scene_.CreateObject("AssetManager").AddComponent<AssetManager>());
     scene_.CreateObject("InternetRetry").AddComponent<InternetRetry>();
 
     Engine& engine = scene_.CreateObject("Engine").AddComponent<Engine>();

@@ -69,6 +69,7 @@ MainWindow& MakeMainWindow(Scene& scene, const ArtBook& book, Canvas* table) {
         sub.SetActive(false);
         window.subWindows.push_back(&sub);
     }
+    BuildConnectionWindow(scene, book, *window.subWindows[10], window);
     const std::array<SpriteRef, 52> noFaces{};
     const GameControl* player = GameControl::control;
     HelpPageLayout::Build(

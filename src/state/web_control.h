@@ -24,6 +24,10 @@ class WebControl : public Component {
     void SaveUser(int32_t trophyType);
     // Sends the engine's practice string. Stand-in: counts its calls (practiceSaves).
     void SavePracticeString();
+    // Asks the game server for its time, unless a request is in flight. Completed with the
+    // game-server client; until then it only marks the request as in flight.
+    void GetServerInfo() { getting_server_info = true; }
+    bool getting_server_info = false;  // a server-time request is in flight
 
     std::vector<int32_t> savedGrades;  // stand-in record
     int32_t practiceSaves = 0;         // stand-in record
