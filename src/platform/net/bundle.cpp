@@ -29,6 +29,8 @@ Bundle::Bundle(std::string bytes)
 Bundle::~Bundle() = default;
 
 Result<BundleRef> Bundle::Open(std::string bytes) {
+    // libzip takes zero bytes for an empty archive; an empty download is no bundle.
+    if (bytes.empty()) return Result<BundleRef>::Fail("empty: not a zip archive");
     if (bytes.size() > kMaxArchiveBytes) {
         return Result<BundleRef>::Fail("archive of " + std::to_string(bytes.size()) +
                                        " bytes is larger than the limit of " +
