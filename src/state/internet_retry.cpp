@@ -76,6 +76,10 @@ Routine InternetRetry::StartLinkFlashing() {
     }
     if (run != flashingRun_) co_return;
     LoadingEffect::Stop(scene(), kLoadingEffectId);
+    // The window has closed: the next one gets its banner title at its own size.
+    if (MainWindow* window = refs != nullptr ? refs->mainWindowScript : nullptr) {
+        window->RestoreBannerTitleSize();
+    }
     co_await NextFrame{};
 }
 

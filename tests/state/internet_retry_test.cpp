@@ -10,6 +10,8 @@
 #include "platform/anim/panel_animation_settings.h"
 #include "platform/anim/panel_animator.h"
 #include "platform/app/config.h"
+#include "platform/app/screenshot.h"
+#include "platform/app/sdl_context.h"
 #include "platform/art/art_book.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
@@ -162,6 +164,7 @@ TEST_F(InternetRetryTest, PlayingOnOfflineRefreshesOnceMoreThenStopsTheLoadingEf
 }
 
 TEST_F(InternetRetryTest, OpeningTheWindowAgainLeavesOneCheckingRoutine) {
+    const int titleSize = window->bannerText->fontSize;
     window->PopupNoInternet();
     Seconds(1);
     Tap(*retry->buttonContinue);
@@ -178,12 +181,44 @@ TEST_F(InternetRetryTest, OpeningTheWindowAgainLeavesOneCheckingRoutine) {
     ConnectionBack();
     Seconds(0.5f);
     EXPECT_TRUE(ShowsOnline());
+    EXPECT_LT(window->bannerText->fontSize, titleSize);  // the longer title fits the ribbon
+    // The result saved, the engine closes the window; the next window's title is full size.
+    window->HideWindow();
+    Seconds(2);
+    EXPECT_FALSE(Spinning());
+    EXPECT_EQ(window->bannerText->fontSize, titleSize);
 }
 
 TEST_F(InternetRetryTest, ASavedResultIsLogged) {
     LogCapture log;
     retry->SaveSuccess();
     EXPECT_TRUE(log.Contains("SaveSuccess"));
+}
+
+// Draws the connection window offline and restored to PNG files in the build folder, for
+// looking at.
+TEST(InternetRetryScreenshot, DrawsBothStates) {
+    SdlContext sdl(false);
+    ASSERT_TRUE(sdl.ok()) << sdl.error();
+    Log::SetEchoToStderr(false);
+    Scene scene;
+    ArtBook art(true);
+    SceneBuilder(scene, art, SceneServices{}).Build();
+    scene.settings().SetInt("IntroRules", 1);
+    for (const char* key : Engine::kOneTimeHelpKeys) scene.settings().SetInt(key, 1);
+    scene.FindComponent<PanelAnimationSettings>(true)->panelSpeed = 4;
+    auto run = [&](float s) {
+        for (int i = 0; i < static_cast<int>(s / kDt + 0.5f); ++i) scene.Tick(kDt);
+    };
+    run(0.2f);
+    Main_References::control->mainWindowScript->PopupNoInternet();
+    run(1.2f);
+    const std::filesystem::path folder = std::filesystem::path(TARNWICK_BINARY).parent_path();
+    EXPECT_TRUE(WriteScreenshot(scene, (folder / "connection_offline.png").string()));
+    FacebookS::controls->internet_verified = true;  // no checker in this scene
+    run(0.6f);
+    EXPECT_TRUE(WriteScreenshot(scene, (folder / "connection_restored.png").string()));
+    Log::SetEchoToStderr(true);
 }
 
 }  // namespace
