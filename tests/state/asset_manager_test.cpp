@@ -21,6 +21,13 @@ std::string ServerTimeNaming(uint32_t version) {
 using AssetManagerTest = GameDataTest;
 
 TEST_F(AssetManagerTest, TheBuiltInVersionLoadsNothingAndAsksForTheTimeOnceOnline) {
+    SaveVersion(3);  // an older saved version loads nothing either
+    Start(&http).Frames(30);
+    EXPECT_TRUE(log.Contains("VersionGameDataSaved: 3"));
+    EXPECT_EQ(BundleRequests(), 0u);
+    run.reset();
+    log.Clear();
+    SaveVersion(5);
     GameDataRun& r = Start(&http);
     r.Frames(30);
     EXPECT_TRUE(log.Contains("VersionGameDataSaved: 5"));
@@ -78,6 +85,20 @@ TEST_F(AssetManagerTest, ASavedNewerVersionNotCachedIsDownloadedAndKept) {
     GameDataRun& again = Start(&http);
     EXPECT_EQ(BundleRequests(), 0u);
     EXPECT_EQ(again.gc->gameData.share_count, 4);
+}
+
+TEST_F(AssetManagerTest, AReplyDuringTheStartUpDownloadWaitsForIt) {
+    SaveVersion(7);
+    GameDataRun& r = Start(&http);
+    ASSERT_EQ(BundleRequests(), 1u);
+    r.assets->HandleGetServerInfo(ServerTimeNaming(7));
+    r.Frames(3);
+    EXPECT_EQ(BundleRequests(), 1u);
+    EXPECT_FALSE(log.Contains("Version : 7"));
+    Answer(200, BundleOf(GameDataJson(7)));
+    r.Frames(2);
+    EXPECT_TRUE(log.Contains("Version : 7 already downloaded"));
+    EXPECT_EQ(BundleRequests(), 1u);
 }
 
 TEST_F(AssetManagerTest, TheServerTimeReplySetsTheClockAndTheSeasonFacts) {
