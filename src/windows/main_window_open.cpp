@@ -63,6 +63,9 @@ void MainWindow::WindowMovingInStart() {
         case 3:
             UpdateFriendsWindow();
             break;
+        case 10:
+            UpdateGetMoreSuitChangesWindow();
+            break;
         case 8:
             if (!viewing_friend_profile && GameControl::control) {
                 player_id = GameControl::control->fb_token;
