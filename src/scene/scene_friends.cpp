@@ -42,7 +42,7 @@ Text& Caption(const WindowLayoutKit& kit, SceneObject* parent, Vec2 at, Vec2 siz
 }
 
 // One row of the friends board: picture, name, the four trophy counts, rating and games.
-ListCellView& MakeRankRow(const WindowLayoutKit& kit, SceneObject& parent, MainWindow& window) {
+ListCellView& MakeRankRow(const WindowLayoutKit& kit, SceneObject& parent) {
     const Main_References& refs = Refs();
     SceneObject& row =
         kit.Make("RankRow", &parent, {0, 0}, {460, RankScrollerController::kRowHeight});
@@ -55,7 +55,6 @@ ListCellView& MakeRankRow(const WindowLayoutKit& kit, SceneObject& parent, MainW
                                   refs.buttonGreen, [&cell] { cell.ButtonViewProfile(); });
     Caption(kit, &button.object(), {0, 2}, {100, 34}, "Profile", 20, kWhite, true);
     cell.buttonProfile = button.object().GetComponent<Button>();
-    (void)window;
     cell.name = &Caption(kit, &row, {60, 56}, {300, 34}, "", 26, WindowLayoutKit::kInk, true);
     cell.name->hAlign = HAlign::Left;
     const SpriteRef trophies[4] = {refs.trophyDiamond, refs.trophyGold, refs.trophySilver,
@@ -68,8 +67,8 @@ ListCellView& MakeRankRow(const WindowLayoutKit& kit, SceneObject& parent, MainW
         *counts[i] =
             &Caption(kit, &row, {x + 30, 10}, {34, 30}, "0", 20, WindowLayoutKit::kInk, true);
     }
-    cell.ratingText = &Caption(kit, &row, {10, -40}, {180, 30}, "Rating: 0", 20, kMuted);
-    cell.gamesplayedText = &Caption(kit, &row, {160, -40}, {140, 30}, "Played: 0", 20, kMuted);
+    cell.ratingText = &Caption(kit, &row, {-5, -40}, {170, 30}, "Rating: 0", 20, kMuted);
+    cell.gamesplayedText = &Caption(kit, &row, {145, -40}, {130, 30}, "Played: 0", 20, kMuted);
     return cell;
 }
 
@@ -105,8 +104,8 @@ void BuildFriendsWindow(const WindowLayoutKit& kit, SceneObject& sub, MainWindow
     ListView& view = list.AddComponent<ListView>();
     RankScrollerController& controller = list.AddComponent<RankScrollerController>();
     controller.myScroller = &view;
-    controller.rankRowTemplate = {"RankRow", [kit, &window](SceneObject& parent) -> ListCellView& {
-                                      return MakeRankRow(kit, parent, window);
+    controller.rankRowTemplate = {"RankRow", [kit](SceneObject& parent) -> ListCellView& {
+                                      return MakeRankRow(kit, parent);
                                   }};
     Image& up = kit.Picture("ArrowsUp", &listPage, {0, 206}, {60, 22}, refs.sliderFillGray);
     Image& down = kit.Picture("ArrowsDown", &listPage, {0, -246}, {60, 22}, refs.sliderFillGray);

@@ -7,6 +7,7 @@
 #include "state/internet_retry.h"
 #include "state/main_references.h"
 #include "windows/main_window.h"
+#include "windows/rank_scroller_controller.h"
 #include "windows/profile_window.h"
 #include "windows/window_ranking.h"
 
@@ -108,6 +109,7 @@ void MainWindow::WindowMovedIn() {
             break;
         case 3:
             if (rankingList != nullptr) rankingList->SetActive(true);
+            if (refs && refs->rankScrollerController) refs->rankScrollerController->active = true;
             if (friendInviteBackground != nullptr) friendInviteBackground->SetActive(true);
             StartRoutine(FriendInviteAnim());
             break;
