@@ -46,9 +46,13 @@ void InternetRetry::UpdateWindowContents() {
         Show(textNoInternet, false);
         Show(textYesInternet, true);
         if (buttonContinue != nullptr) buttonContinue->interactable = false;
+        if (buttonOK != nullptr) buttonOK->interactable = true;
         linksRed_ = false;
     } else {
         if (buttonContinue != nullptr) buttonContinue->interactable = true;
+        // Closing with OK while offline would leave the game waiting for the connection
+        // with no window to go on from: offline the way out is to play on.
+        if (buttonOK != nullptr) buttonOK->interactable = false;
         if (iconFace != nullptr) iconFace->sprite = faceNoInternet;
         Show(textNoInternet, true);
         Show(textYesInternet, false);

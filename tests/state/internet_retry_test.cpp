@@ -97,14 +97,14 @@ struct InternetRetryTest : ::testing::Test {
     bool ShowsOffline() const {
         return retry->textNoInternet->object().activeSelf() &&
                !retry->textYesInternet->object().activeSelf() &&
-               retry->buttonContinue->interactable &&
+               retry->buttonContinue->interactable && !retry->buttonOK->interactable &&
                retry->iconFace->sprite == retry->faceNoInternet &&
                window->bannerText->text == "No Internet!";
     }
     bool ShowsOnline() const {
         return !retry->textNoInternet->object().activeSelf() &&
                retry->textYesInternet->object().activeSelf() &&
-               !retry->buttonContinue->interactable &&
+               !retry->buttonContinue->interactable && retry->buttonOK->interactable &&
                retry->iconFace->sprite == retry->faceYesInternet &&
                Same(retry->iconLink1->color, kGreen) && Same(retry->iconLink2->color, kGreen) &&
                window->bannerText->text == "Internet Restored!";
@@ -187,6 +187,23 @@ TEST_F(InternetRetryTest, OpeningTheWindowAgainLeavesOneCheckingRoutine) {
     Seconds(2);
     EXPECT_FALSE(Spinning());
     EXPECT_EQ(window->bannerText->fontSize, titleSize);
+}
+
+TEST_F(InternetRetryTest, OkClosesTheWindowOnlyOnceTheConnectionIsBack) {
+    window->PopupNoInternet();
+    Seconds(1);
+    Tap(*retry->buttonOK);
+    Seconds(1);
+    EXPECT_TRUE(window->window_is_active);
+    EXPECT_TRUE(window->m_Window1->isIn());
+    ConnectionBack();
+    Seconds(0.5f);
+    ASSERT_TRUE(ShowsOnline());
+    Tap(*retry->buttonOK);
+    Seconds(1.5f);
+    EXPECT_FALSE(window->window_is_active);
+    EXPECT_FALSE(retry->window_is_active);
+    EXPECT_FALSE(window->continue_without_internet);
 }
 
 TEST_F(InternetRetryTest, ASavedResultIsLogged) {
