@@ -150,6 +150,9 @@ class MainWindow : public GUIPanel {
     void CloseButtonMovedOut();  // the close button has moved out (bound in the scene)
 
     // --- Queue and popups' routing (main_window_popups.cpp) ---
+    // Help page `page`: at once when the window is closed, else after the current content
+    // has left.
+    void WindowHelpNext(int32_t page);
     void CheckForExtraPopupWindows();
     void InvokeReminderWindowLoggedIn(int32_t page);
     void InvokeReminderWindowNotLoggedIn(int32_t page);
@@ -188,6 +191,11 @@ class MainWindow : public GUIPanel {
     void ButtonSuitChangeTips();
     void ButtonMoreTips();
 
+    // --- New game (main_window_new_game.cpp) ---
+    // The confirmation of page 32: shows a due video advert first, else starts the new game
+    // once the window has closed.
+    void ButtonNewGame();
+
     // --- Page illustrations (help/main_window_cycles.cpp) ---
     Routine Window7Cycle();
     Routine Window13Cycle();
@@ -204,7 +212,6 @@ class MainWindow : public GUIPanel {
     void StartShopArrows();
     Routine FriendInviteAnim();
     void ButtonShop();
-    void ButtonNewGame();
     std::vector<std::string> laterCalls;  // stand-in record
     // The combo reward popup; ends when it has been shown.
     Routine PopupComboWindow();
@@ -219,6 +226,14 @@ class MainWindow : public GUIPanel {
   private:
     SoundController* Sound() const;
     Engine* TheEngine() const;
+    // The frame is moving in or out: the window's buttons ignore presses meanwhile.
+    bool WindowMoving() const;
+    // The window has fully closed: the next queued page, or back to the game.
+    void FullClose();
+    // Pages 37 and 39 point the hint arrow at the header; leaving them stops it.
+    void StopPageHintArrow();
+    // The banner's title, its size lowered until it fits the banner.
+    void SetBannerTitle(const std::string& title);
     // Places the banner and the close button on the frame's top edge.
     void LayoutFrame();
 };

@@ -41,11 +41,6 @@ void MainWindow::ButtonShop() {
     laterCalls.push_back("ButtonShop");
 }
 
-// Completed with the menu: the confirmation of page 32 (new game).
-void MainWindow::ButtonNewGame() {
-    laterCalls.push_back("ButtonNewGame");
-}
-
 }  // namespace tw
 
 namespace tw {

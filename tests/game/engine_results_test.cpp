@@ -41,6 +41,8 @@ TEST_F(ResultsTest, EachGradeRaisesItsCountersSavesAndAnimates) {
         g.Lay(row);
         g.engine->already_changed = tc.changed;
         g.engine->HandleResults();
+        // The server takes the save at once, so the finish does not wait for it.
+        g.engine->server_save_success = tc.grade != 0;
 
         EXPECT_EQ(g.engine->last_trophy_earned, tc.grade);
         if (tc.counter != nullptr) {

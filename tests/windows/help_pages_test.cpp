@@ -127,6 +127,7 @@ TEST_F(HelpPagesTest, RunTimeTextsOfThePages) {
     EXPECT_EQ(window->textNewGameWindow->text,
               "You have not used your suit change yet! Are you sure you want to start a new "
               "game?");
+    Settle();  // the close button takes presses once the window is in
     window->ButtonClose();
     Settle();
     window->WindowHelp(39);  // filled as it moves in; the hint arrow points at the rating
