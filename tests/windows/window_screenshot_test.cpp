@@ -4,7 +4,6 @@
 #include <string>
 
 #include "game/engine.h"
-#include "platform/anim/panel_animation_settings.h"
 #include "platform/app/screenshot.h"
 #include "platform/app/sdl_context.h"
 #include "platform/art/art_book.h"
@@ -33,7 +32,6 @@ TEST(WindowScreenshot, DrawsHelpPages) {
     // A returning player, so the game opens no page of its own over the ones drawn here.
     scene.settings().SetInt("IntroRules", 1);
     for (const char* key : Engine::kOneTimeHelpKeys) scene.settings().SetInt(key, 1);
-    scene.FindComponent<PanelAnimationSettings>(true)->panelSpeed = 4;
     auto run = [&](float s) {
         for (int i = 0; i < static_cast<int>(s / kDt + 0.5f); ++i) scene.Tick(kDt);
     };
