@@ -2,7 +2,9 @@
 #include <vector>
 
 #include "game_flow_scene.h"
+#include "platform/anim/panel_animation_settings.h"
 #include "platform/ui/slider.h"
+#include "state/main_loading.h"
 
 namespace tw {
 namespace {
@@ -118,6 +120,34 @@ TEST_F(GameStartTest, NewGameShowsADueAdvertFirstAndStartsTheGameWhenItCallsBack
         },
         20));
     EXPECT_EQ(g.ads->videoAdverts, 1);
+}
+
+TEST_F(GameStartTest, TheProgramsSceneHasTheLoadingPanelAndGivesTheEngineItsWindows) {
+    GameFlowScene& g = Launch();
+    g.Frame();
+    MainLoading* loading = g.refs->mainLoadingScript;
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(g.engine->mainLoading, loading);
+    EXPECT_EQ(g.engine->mainWindow, g.mainWindow);
+    // The loading panel's creation sets the game's panel speed.
+    EXPECT_FLOAT_EQ(g.scene.FindComponent<PanelAnimationSettings>(true)->panelSpeed, 4);
+    ASSERT_TRUE(g.StartFirstGame());
+
+    // A request starts and ends: the panel comes over the board and goes again.
+    EXPECT_FALSE(loading->panel_shown);
+    EXPECT_FALSE(loading->loadingObject->activeSelf());
+    g.gc->connecting = true;
+    g.Run(0.3f);
+    EXPECT_TRUE(loading->panel_shown);
+    EXPECT_TRUE(loading->panel_is_active);
+    EXPECT_TRUE(loading->loadingObject->activeSelf());
+    EXPECT_FALSE(g.gc->connecting);
+    g.gc->internet_loaded = true;
+    g.Run(0.3f);
+    EXPECT_FALSE(loading->panel_shown);
+    EXPECT_FALSE(loading->panel_is_active);
+    EXPECT_FALSE(loading->loadingObject->activeSelf());
+    EXPECT_FALSE(g.gc->internet_loaded);
 }
 
 TEST_F(GameStartTest, RestartIsIgnoredWhileTapsAreOffOrAfterTheSuitChangeWithTheDeckOut) {
