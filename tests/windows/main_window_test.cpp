@@ -74,6 +74,7 @@ TEST_F(MainWindowTest, RemindersOpenAtOnceOnlyWhenNothingIsShownOrPending) {
 
         window->pending_popup_window.clear();
         window->pending_window = 0;
+        Settle();
         window->ButtonClose();
         Settle();
         window->current_help_window = 0;
