@@ -29,8 +29,9 @@ class Text;
 // Its operations live in several files by concern: main_window.cpp (start-up,
 // sub-windows, sounds, the log-in button background), main_window_open.cpp (opening
 // and moving in), main_window_close.cpp (closing, the return paths, the full close),
-// main_window_popups.cpp (the queue and the popups' routing), main_window_later.cpp
-// (what the menu, settings, shop and ranking pages complete), and in help/ the pages
+// main_window_popups.cpp (the queue and the popups' routing), main_window_new_game.cpp
+// (the new-game confirmation), main_window_later.cpp (what the menu, settings, shop and
+// ranking pages complete), and in help/ the pages
 // (help_pages.cpp: table, sequences, tips; main_window_help.cpp: setting a page up and
 // its texts; main_window_cycles.cpp: the animated illustrations).
 class MainWindow : public GUIPanel {
