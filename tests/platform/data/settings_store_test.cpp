@@ -106,15 +106,21 @@ TEST_F(SettingsStoreTest, AFileUnreadableForAnyReasonIsKeptAside) {
         const char* what;
         std::function<void()> make;
         bool isFile;
+        const char* reason;
     } cases[] = {
         {"over the size limit",
          [&] {
              WriteText(file, "{}");
              std::filesystem::resize_file(file, (4u << 20) + 1);
          },
-         true},
-        {"a pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, false},
-        {"a folder", [&] { std::filesystem::create_directory(file); }, false},
+         true, "larger than 4194304 bytes"},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, false,
+         "not a regular file"},
+        // A regular file to look at whose first read fails with an I/O error: the memory
+        // of this process at address 0.
+        {"a failing read", [&] { std::filesystem::create_symlink("/proc/self/mem", file); }, false,
+         "Input/output error"},
+        {"a folder", [&] { std::filesystem::create_directory(file); }, false, "not a regular file"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -127,6 +133,7 @@ TEST_F(SettingsStoreTest, AFileUnreadableForAnyReasonIsKeptAside) {
 
         SettingsStore store(file);
         EXPECT_TRUE(log.Contains(LogLevel::Error, "could not be read"));
+        EXPECT_TRUE(log.Contains(c.reason));
         EXPECT_TRUE(log.Contains("settings.json.corrupt-1"));
         const auto kept = dir / "settings.json.corrupt-1";
         EXPECT_EQ(std::filesystem::status(kept).type(), before);
