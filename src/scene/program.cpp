@@ -59,7 +59,7 @@ int RunProgram(const std::vector<std::string>& args) {
         Log::Warning(lock.error() + "; another copy of the game could use the folder too");
     }
     // With the folder ours, what interrupted writes left is stale.
-    const char* kSettingsFileName = "settings.json";
+    constexpr const char* kSettingsFileName = "settings.json";
     RemoveStaleTemporaryFiles(paths.dataDir, {GameControl::kSaveFileName, kSettingsFileName});
     paths.CreateCacheFolder();
 
