@@ -211,6 +211,9 @@ class GameControl : public Component {
     void Load();
     // The record the save file holds for the current state.
     PlayerData BuildSaveRecord() const;
+    // Set when the save file found at start could neither be read nor moved aside: it is
+    // not written over in this run.
+    bool keepSaveFile_ = false;
     HeaderFooter* Header() const;
 };
 
