@@ -205,6 +205,8 @@ class MainWindow : public GUIPanel {
     Routine FriendInviteAnim();
     void ButtonShop();
     void ButtonNewGame();
+    // The season roll-over popup for the season that ended.
+    void WindowRolledOver(int32_t ratingVersion);
     std::vector<std::string> laterCalls;  // stand-in record
     // The combo reward popup; ends when it has been shown.
     Routine PopupComboWindow();

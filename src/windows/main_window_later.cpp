@@ -57,3 +57,12 @@ Routine MainWindow::PopupComboWindow() {
 }
 
 }  // namespace tw
+
+namespace tw {
+
+// Completed with the reward popups: the season roll-over popup.
+void MainWindow::WindowRolledOver(int32_t ratingVersion) {
+    laterCalls.push_back("WindowRolledOver " + std::to_string(ratingVersion));
+}
+
+}  // namespace tw

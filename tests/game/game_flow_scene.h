@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../platform/data/temp_folder.h"
+#include "../support/fake_http_client.h"
 #include "game/arrow_control.h"
 #include "game/card_scroller_controller.h"
 #include "game/deal_card.h"
@@ -19,6 +20,7 @@
 #include "game/mouse_card.h"
 #include "game/mouse_detect.h"
 #include "platform/anim/panel_animation_settings.h"
+#include "platform/app/config.h"
 #include "platform/art/art_book.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/null_audio_backend.h"
@@ -48,6 +50,9 @@ struct GameFlowScene {
 
     Scene scene;
     ArtBook art{false};
+    // The game server of these scenes: requests wait in `http` until a test answers them.
+    test::FakeHttpClient http;
+    Config config;
     NullAudioBackend* sound = nullptr;
     std::unique_ptr<AudioDevice> audio;
     Main_References* refs;
@@ -77,7 +82,11 @@ struct GameFlowScene {
         auto backend = std::make_unique<NullAudioBackend>([this] { return scene.time().time; });
         sound = backend.get();
         audio = std::make_unique<AudioDevice>(std::move(backend));
-        SceneBuilder(scene, art, SceneServices{audio.get(), nullptr, folder}).Build();
+        std::string unused;
+        config.Assign("server_url=http://127.0.0.1:9/", unused);
+        config.Assign("request_salt=test-salt-1234", unused);
+        SceneBuilder(scene, art, SceneServices{audio.get(), nullptr, folder, &http, &config})
+            .Build();
         // The game's panels run at speed 4.
         scene.FindComponent<PanelAnimationSettings>(true)->panelSpeed = 4;
         refs = Main_References::control;
@@ -123,6 +132,26 @@ struct GameFlowScene {
                 if (v.clip == grades[g]) awards.push_back(g + 1);
             }
         }
+    }
+    // The requests of one kind sent to the game server, in order.
+    std::vector<HttpRequest> Sent(const std::string& kind) const {
+        std::vector<HttpRequest> found;
+        for (const HttpRequest& r : http.sent) {
+            for (const HttpField& h : r.headers) {
+                if (h.name == kind) found.push_back(r);
+            }
+        }
+        return found;
+    }
+    // The grades of the result saves sent.
+    std::vector<int32_t> SavedGrades() const {
+        std::vector<int32_t> grades;
+        for (const HttpRequest& r : Sent("save_user")) {
+            for (const HttpField& f : r.form) {
+                if (f.name == "trophy_type") grades.push_back(std::stoi(f.value));
+            }
+        }
+        return grades;
     }
     // How many times the main window passed a call on to a page not built yet.
     int Later(const std::string& call) const {
