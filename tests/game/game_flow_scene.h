@@ -77,7 +77,10 @@ struct GameFlowScene {
     std::vector<int32_t> awards;      // the award sounds, by grade: 1 diamond ... 4 bronze
     std::vector<std::string> sounds;  // every sound started, in order
 
-    GameFlowScene(const std::filesystem::path& folder, uint64_t seed) {
+    // `settings` are "key=value" online settings over the defaults (the fake server's
+    // address and a salt); `client` replaces the fake HTTP client.
+    GameFlowScene(const std::filesystem::path& folder, uint64_t seed,
+                  const std::vector<std::string>& settings = {}, HttpClient* client = nullptr) {
         scene.random().Seed(seed);
         auto backend = std::make_unique<NullAudioBackend>([this] { return scene.time().time; });
         sound = backend.get();
@@ -85,8 +88,9 @@ struct GameFlowScene {
         std::string unused;
         config.Assign("server_url=http://127.0.0.1:9/", unused);
         config.Assign("request_salt=test-salt-1234", unused);
-        SceneBuilder(scene, art, SceneServices{audio.get(), nullptr, folder, &http, &config})
-            .Build();
+        for (const std::string& s : settings) config.Assign(s, unused);
+        SceneServices services{audio.get(), nullptr, folder, client ? client : &http, &config};
+        SceneBuilder(scene, art, services).Build();
         // The game's panels run at speed 4.
         scene.FindComponent<PanelAnimationSettings>(true)->panelSpeed = 4;
         refs = Main_References::control;

@@ -23,17 +23,17 @@ namespace {
 struct FileRule {
     const char* file;
     const char* kind;
-    std::vector<std::string> fields;  // in order, "hash" last
+    std::vector<std::string> fields;   // in order, "hash" last
     std::vector<std::string> hashKey;  // the fields whose values make the key, in order
 };
 
-const std::vector<std::string> kWho = {"fb_id",           "fb_name",       "saves",
-                                       "trophies_diamond", "trophies_gold", "trophies_silver",
-                                       "trophies_bronze"};
-const std::vector<std::string> kUnsent = {
-    "trophies_diamond_other", "trophies_gold_other", "trophies_silver_other",
-    "trophies_bronze_other",  "games_played_other",  "games_played",
-    "games_played_current"};
+const std::vector<std::string> kWho = {
+    "fb_id",         "fb_name",         "saves",          "trophies_diamond",
+    "trophies_gold", "trophies_silver", "trophies_bronze"};
+const std::vector<std::string> kUnsent = {"trophies_diamond_other", "trophies_gold_other",
+                                          "trophies_silver_other",  "trophies_bronze_other",
+                                          "games_played_other",     "games_played",
+                                          "games_played_current"};
 
 std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> parts) {
     std::vector<std::string> all;
@@ -43,16 +43,20 @@ std::vector<std::string> Join(std::initializer_list<std::vector<std::string>> pa
 
 const std::vector<FileRule>& Rules() {
     static const std::vector<FileRule> rules = {
-        {"tarn_saveuser2.php", "save_user",
+        {"tarn_saveuser2.php",
+         "save_user",
          Join({kWho, {"trophy_type"}, kUnsent, {"rating_version", "save_id", "hash"}}),
          {"fb_id", "saves"}},
-        {"tarn_getuser2.php", "fetch_user_data",
+        {"tarn_getuser2.php",
+         "fetch_user_data",
          Join({kWho, kUnsent, {"last_trophy_earned", "id_string", "hash"}}),
          {"fb_id"}},
         {"tarn_getfriends.php", "fetch_friends", {"id_string", "hash"}, {"id_string"}},
         {"tarn_getrank.php", "fetch_rank", {"fb_id", "hash"}, {"fb_id"}},
         {"tarn_update_friend_count.php", "update_friend_count", {"fb_id", "hash"}, {"fb_id"}},
-        {"tarn_practice.php", "save_practice", {"practice_string", "difficulty", "hash"},
+        {"tarn_practice.php",
+         "save_practice",
+         {"practice_string", "difficulty", "hash"},
          {"practice_string"}},
         {"tarn_gettime.php", "server_info", {}, {}},
     };
@@ -278,8 +282,9 @@ void GameServerFixture::Handle(int fd) {
         pollfd p{fd, POLLIN, 0};
         while (!stop_) {
             if ((ssl != nullptr && SSL_pending(ssl) > 0) || ::poll(&p, 1, 20) > 0) {
-                return ssl != nullptr ? SSL_read(ssl, buf, n)
-                                      : static_cast<int>(::recv(fd, buf, static_cast<size_t>(n), 0));
+                return ssl != nullptr
+                           ? SSL_read(ssl, buf, n)
+                           : static_cast<int>(::recv(fd, buf, static_cast<size_t>(n), 0));
             }
         }
         return -1;
@@ -287,10 +292,11 @@ void GameServerFixture::Handle(int fd) {
     auto writeAll = [&](const std::string& data) {
         size_t done = 0;
         while (done < data.size()) {
-            const int n = ssl != nullptr
-                              ? SSL_write(ssl, data.data() + done, static_cast<int>(data.size() - done))
-                              : static_cast<int>(::send(fd, data.data() + done, data.size() - done,
-                                                        MSG_NOSIGNAL));
+            const int n =
+                ssl != nullptr
+                    ? SSL_write(ssl, data.data() + done, static_cast<int>(data.size() - done))
+                    : static_cast<int>(
+                          ::send(fd, data.data() + done, data.size() - done, MSG_NOSIGNAL));
             if (n <= 0) return;
             done += static_cast<size_t>(n);
         }
@@ -353,17 +359,20 @@ void GameServerFixture::Handle(int fd) {
     std::string text = reply.body;
     if (reply.mode == Mode::NotFound) {
         status = 404;
-        text = "<html><body><h2>The resource you are looking for has been removed, had its "
-               "name changed, or is temporarily unavailable.</h2></body></html>";
+        text =
+            "<html><body><h2>The resource you are looking for has been removed, had its "
+            "name changed, or is temporarily unavailable.</h2></body></html>";
     } else if (reply.mode == Mode::Html500) {
         status = 500;
-        text = "<html><head><title>500 Internal Server Error</title></head>"
-               "<body>Internal Server Error</body></html>";
+        text =
+            "<html><head><title>500 Internal Server Error</title></head>"
+            "<body>Internal Server Error</body></html>";
     } else if (reply.mode == Mode::Oversize) {
         text.assign(size_t{2} << 20, 'a');
     }
-    std::string out = "HTTP/1.1 " + std::to_string(status) + " Reply\r\nContent-Length: " +
-                      std::to_string(text.size()) + "\r\nConnection: close\r\n";
+    std::string out = "HTTP/1.1 " + std::to_string(status) +
+                      " Reply\r\nContent-Length: " + std::to_string(text.size()) +
+                      "\r\nConnection: close\r\n";
     for (const std::string& h : reply.extraHeaders) out += h + "\r\n";
     out += "\r\n" + text;
     writeAll(out);

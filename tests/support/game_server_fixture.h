@@ -36,7 +36,10 @@ class GameServerFixture {
     struct Reply {
         Reply(Mode m = Mode::Body, std::string text = {}, int code = 200, int delay = 0,
               std::vector<std::string> extra = {})
-            : mode(m), body(std::move(text)), status(code), delayMs(delay),
+            : mode(m),
+              body(std::move(text)),
+              status(code),
+              delayMs(delay),
               extraHeaders(std::move(extra)) {}
         Mode mode;
         std::string body;

@@ -142,9 +142,8 @@ TEST_F(CurlHttpClientTest, RequestsInFlightTogetherEachCompleteWithTheirOwnReply
     server.Answer("tarn_gettime.php", {Server::Mode::Body, "time", 200, 150});
     std::vector<std::string> order;
     for (const char* file : {"tarn_getrank.php", "tarn_getfriends.php", "tarn_gettime.php"}) {
-        client.Send(Get(server.url() + file), [&order](const HttpResponse& r) {
-            order.push_back(r.body);
-        });
+        client.Send(Get(server.url() + file),
+                    [&order](const HttpResponse& r) { order.push_back(r.body); });
     }
     EXPECT_EQ(client.InFlight(), 3u);
     ASSERT_TRUE(PollUntil(client, [&] { return order.size() == 3; }));
@@ -157,9 +156,8 @@ TEST_F(CurlHttpClientTest, TransfersStillRunningAtTheEndAreDroppedUnanswered) {
     bool called = false;
     {
         CurlHttpClient shortLived;
-        shortLived.Send(Get(server.url() + "tarn_getrank.php"), [&](const HttpResponse&) {
-            called = true;
-        });
+        shortLived.Send(Get(server.url() + "tarn_getrank.php"),
+                        [&](const HttpResponse&) { called = true; });
         for (int i = 0; i < 20; ++i) {
             shortLived.Poll();
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -188,11 +186,11 @@ TEST(CurlHttpClientTls, ASelfSignedCertificateIsRefused) {
     curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER,
                      curl_slist_append(nullptr, "server_info: server_info"));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION,
-                     +[](char* d, size_t s, size_t n, void* out) {
-                         static_cast<std::string*>(out)->append(d, s * n);
-                         return s * n;
-                     });
+    curl_easy_setopt(
+        easy, CURLOPT_WRITEFUNCTION, +[](char* d, size_t s, size_t n, void* out) {
+            static_cast<std::string*>(out)->append(d, s * n);
+            return s * n;
+        });
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
     EXPECT_EQ(curl_easy_perform(easy), CURLE_OK);
     curl_easy_cleanup(easy);
