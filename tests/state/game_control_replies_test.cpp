@@ -13,13 +13,7 @@ using ServerRepliesTest = WebTest;
 constexpr const char* kTrophies =
     "[{\"type\":1,\"dateTime\":\"2026-01-02\",\"season\":3},{\"type\":2,\"rank\":4}]";
 
-// The ranking window is a stand-in of the hub until it is built; these tests give the hub
-// one so its marks can be read.
 WindowRanking& Ranking(GameFlowScene& g) {
-    if (g.refs->windowRankingScript == nullptr) {
-        g.refs->windowRankingScript =
-            &g.scene.CreateObject("WindowRanking").AddComponent<WindowRanking>();
-    }
     return *g.refs->windowRankingScript;
 }
 
@@ -84,6 +78,8 @@ TEST_F(ServerRepliesTest, TheUserRecordReplacesTheCountsAndIsSaved) {
     Online();
     GameControl& gc = *g().gc;
     WindowRanking& ranking = Ranking(g());
+    gc.global_score = 640;
+    ranking.last_global_score = 1;
     gc.trophies_gold_other = 2;
     gc.current_rating = 77;
     gc.friend_count = 0;
@@ -106,7 +102,7 @@ TEST_F(ServerRepliesTest, TheUserRecordReplacesTheCountsAndIsSaved) {
     EXPECT_TRUE(gc.first_time_rank_fetch);
     EXPECT_TRUE(ranking.was_updated);
     EXPECT_FALSE(ranking.not_ranked);
-    EXPECT_EQ(ranking.lastRankInfoUpdates, 1);
+    EXPECT_EQ(ranking.last_global_score, gc.global_score);  // the last rank info refreshed
     EXPECT_EQ(gc.trophyList.size(), 1u);
     EXPECT_EQ(gc.current_rating, 77);  // the record's rating keys are not the client's
     EXPECT_EQ(gc.saves, saves + 1);

@@ -184,8 +184,8 @@ TEST(CurlHttpClientTls, ASelfSignedCertificateIsRefused) {
     std::string body;
     curl_easy_setopt(easy, CURLOPT_URL, (server.url() + "tarn_gettime.php").c_str());
     curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER,
-                     curl_slist_append(nullptr, "server_info: server_info"));
+    curl_slist* headers = curl_slist_append(nullptr, "server_info: server_info");
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
     curl_easy_setopt(
         easy, CURLOPT_WRITEFUNCTION, +[](char* d, size_t s, size_t n, void* out) {
             static_cast<std::string*>(out)->append(d, s * n);
@@ -194,6 +194,7 @@ TEST(CurlHttpClientTls, ASelfSignedCertificateIsRefused) {
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
     EXPECT_EQ(curl_easy_perform(easy), CURLE_OK);
     curl_easy_cleanup(easy);
+    curl_slist_free_all(headers);
     EXPECT_EQ(body, "{\"dateTime\":\"now\"}");
 }
 
