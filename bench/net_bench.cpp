@@ -93,8 +93,8 @@ void BM_FriendsReplyOf500Friends(benchmark::State& state) {
     GameControl& gc = scene.CreateObject("GameControl").AddComponent<GameControl>();
     const std::string text = FriendsReply();
     for (auto _ : state) {
-        // What a friends reply costs in the frame it arrives: the shape check, the handler.
-        if (!IsJsonArrayText(text)) state.SkipWithError("not an array");
+        // What a friends reply costs in the frame it arrives: the outline check, the handler.
+        if (!LooksLikeJsonArray(text)) state.SkipWithError("not an array");
         gc.HandleFetchFriends(text);
     }
     if (gc.friendsBox.size() != 500) state.SkipWithError("not 500 friends");

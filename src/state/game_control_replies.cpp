@@ -54,16 +54,15 @@ void StartDataUpdate(uint32_t version) {
 // A trophy list from the server replaces the local one only when it is a list: a broken
 // text keeps what the player has.
 bool ReadTrophyList(const std::string& text, TrophyList& list) {
-    if (!IsJsonArrayText(text)) {
+    auto trophies = ReadJsonArrayIfArray<TrophyInfo>(text);
+    if (!trophies) {
         Log::Warning(
             "The trophy list from the game server is not a JSON array; kept the old one: " +
             LogSafeText(text));
         return false;
     }
     list.clear();
-    for (TrophyInfo& t : ReadJsonArray<TrophyInfo>(text)) {
-        list.push_back(std::make_shared<TrophyInfo>(std::move(t)));
-    }
+    for (TrophyInfo& t : *trophies) list.push_back(std::make_shared<TrophyInfo>(std::move(t)));
     return true;
 }
 
@@ -187,11 +186,18 @@ void GameControl::HandleFetchUserData(const std::string& text) {
 }
 
 void GameControl::HandleFetchFriends(const std::string& text) {
+    WebControl* web = WebControl::control;
     if (text.empty()) {
         Log::Info("FriendStringEmpty");
+    } else if (auto friends = ReadJsonArrayIfArray<FriendData>(text); !friends) {
+        // A broken list is no list of friends: the board keeps the friends it has.
+        Log::Warning("Malformed reply to fetch_friends: " + LogSafeText(text));
+        if (web != nullptr) web->fetching_friend_data = false;
+        internet_loaded = true;
+        return;
     } else {
         friendsBox.clear();
-        for (FriendData& f : ReadJsonArray<FriendData>(text)) {
+        for (FriendData& f : *friends) {
             auto friendRef = std::make_shared<FriendData>(std::move(f));
             CalculateFriendRating(*friendRef);
             friendsBox.push_back(std::move(friendRef));
@@ -207,7 +213,7 @@ void GameControl::HandleFetchFriends(const std::string& text) {
             get_facebook_pics = true;
         }
     }
-    if (WebControl* web = WebControl::control) {
+    if (web != nullptr) {
         web->fetching_friend_data = false;
         web->first_fetch_friends_facebook_success = true;
     }

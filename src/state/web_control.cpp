@@ -300,8 +300,9 @@ bool WebControl::ReplyFitsKind(const HttpRequest& request, std::string_view text
     if (kind == kFetchUserData) {
         return text == "user does not exist" || IsJsonRecordText<UserInfo>(text);
     }
-    // An empty friends reply is the server's word for "no friends"; the handler logs it.
-    if (kind == kFetchFriends) return text.empty() || IsJsonArrayText(text);
+    // An empty friends reply is the server's word for "no friends"; the handler logs it,
+    // and it tells a broken array itself (the reply is parsed once, there).
+    if (kind == kFetchFriends) return text.empty() || LooksLikeJsonArray(text);
     if (kind == kFetchRank) return IsJsonRecordText<RankInfo>(text);
     if (kind == kServerInfo) return IsJsonRecordText<ServerPingInfo>(text);
     return true;  // the friend-count and practice replies are plain text

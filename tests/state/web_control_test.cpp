@@ -295,7 +295,8 @@ TEST_F(WebControlTest, AReplyThatIsNoRecordReachesNoHandlerAndTakesTheErrorPath)
         {"fetch_user_data", "null"},    {"fetch_user_data", "{\"unknown\":1}"},
         {"save_user", html500},         {"save_user", ""},
         {"fetch_rank", html500},        {"fetch_friends", html500},
-        {"fetch_friends", "{\"a\":1}"}, {"server_info", html500},
+        {"fetch_friends", "{\"a\":1}"}, {"fetch_friends", "[{\"fb_id\":\"xa1x\"},]"},
+        {"server_info", html500},
     };
     for (const MalformedCase& tc : cases) {
         SCOPED_TRACE(std::string(tc.kind) + ": " + tc.body);

@@ -4,10 +4,11 @@
 
 namespace tw {
 
-bool IsJsonArrayText(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-    return i < text.size() && text[i] == '[' && nlohmann::json::accept(text);
+bool LooksLikeJsonArray(std::string_view text) {
+    auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    while (!text.empty() && space(text.front())) text.remove_prefix(1);
+    while (!text.empty() && space(text.back())) text.remove_suffix(1);
+    return text.size() >= 2 && text.front() == '[' && text.back() == ']';
 }
 
 }  // namespace tw

@@ -132,6 +132,13 @@ void CurlHttpClient::Poll() {
     }
     if (transfers_.empty()) return;
     auto* multi = static_cast<CURLM*>(multi_);
+    // Most frames nothing happened on the sockets and no time-out is due: one poll of the
+    // sockets, without letting every transfer look at its state.
+    int ready = 0;
+    long dueMs = -1;
+    curl_multi_wait(multi, nullptr, 0, 0, &ready);
+    curl_multi_timeout(multi, &dueMs);
+    if (ready == 0 && dueMs != 0) return;
     int running = 0;
     curl_multi_perform(multi, &running);
     int left = 0;
