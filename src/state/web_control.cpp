@@ -200,7 +200,9 @@ void WebControl::FetchUserData() {
     fields.push_back({"id_string", BuildFriendIdString()});
     current_request = BuildFormPost("tarn_getuser2.php", kFetchUserData, std::move(fields),
                                     g.fb_token, kUserFetchTimeoutSeconds);
-    if (SendCurrentRequest(Completion::FormPost)) fetching_user_data = true;
+    // The loading panel shows only for a request on its way: nothing would hide it else.
+    if (!SendCurrentRequest(Completion::FormPost)) return;
+    fetching_user_data = true;
     if (first_fetch_success) g.connecting = true;
 }
 
@@ -221,16 +223,20 @@ void WebControl::FetchFriends() {
     const std::string ids = BuildFriendIdString();
     current_request =
         BuildFormPost("tarn_getfriends.php", kFetchFriends, {{"id_string", ids}}, ids);
-    if (first_fetch_success && first_fetch_friends_facebook_success) ShowUpdating(*gameControl);
-    SendCurrentRequest(Completion::FormPost);
+    if (SendCurrentRequest(Completion::FormPost) && first_fetch_success &&
+        first_fetch_friends_facebook_success) {
+        ShowUpdating(*gameControl);
+    }
 }
 
 void WebControl::FetchRank() {
     if (gameControl == nullptr) return;
     const std::string& token = gameControl->fb_token;
     current_request = BuildFormPost("tarn_getrank.php", kFetchRank, {{"fb_id", token}}, token);
-    if (first_fetch_success && first_fetch_friends_facebook_success) ShowUpdating(*gameControl);
-    SendCurrentRequest(Completion::FormPost);
+    if (SendCurrentRequest(Completion::FormPost) && first_fetch_success &&
+        first_fetch_friends_facebook_success) {
+        ShowUpdating(*gameControl);
+    }
 }
 
 void WebControl::UpdateFriendCountServer() {

@@ -227,6 +227,8 @@ TEST_F(WebControlTest, ASaveBuiltBeforeTheRetryReplacesTheOneThatFailed) {
 TEST_F(WebControlTest, OfflineNothingIsSentAndNobodyIsLeftWaiting) {
     Online();
     g().social->internet_verified = false;
+    web().first_fetch_success = true;  // later requests show the loading panel
+    web().first_fetch_friends_facebook_success = true;
     web().fetching_friend_data = true;
     web().fetching_rank_data = true;
     web().SaveUser(1);
@@ -240,6 +242,7 @@ TEST_F(WebControlTest, OfflineNothingIsSentAndNobodyIsLeftWaiting) {
     EXPECT_FALSE(web().fetching_rank_data);
     EXPECT_FALSE(web().getting_server_info);
     EXPECT_FALSE(web().fetching_user_data);
+    EXPECT_FALSE(g().gc->connecting);  // no loading panel that nothing would hide
     g().Run(6);
     EXPECT_TRUE(g().http.sent.empty());
     // Back online, the server time is asked for again.
@@ -247,6 +250,8 @@ TEST_F(WebControlTest, OfflineNothingIsSentAndNobodyIsLeftWaiting) {
     web().GetServerInfo();
     EXPECT_EQ(Count("server_info"), 1u);
     EXPECT_TRUE(web().getting_server_info);
+    web().FetchRank();
+    EXPECT_TRUE(g().gc->connecting);
 }
 
 TEST_F(WebControlTest, UnusableSettingsAreLoggedOnceAndNothingIsSent) {
