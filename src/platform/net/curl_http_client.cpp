@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "platform/core/log.h"
@@ -23,6 +24,18 @@ std::string Escape(CURL* easy, const std::string& text) {
     std::string out = escaped != nullptr ? escaped : "";
     curl_free(escaped);
     return out;
+}
+
+// The environment's own list (which this option replaces) with the loopback hosts.
+const std::string& NoProxyList() {
+    static const std::string list = [] {
+        std::string hosts = "127.0.0.1,localhost,::1";
+        const char* env = std::getenv("no_proxy");
+        if (env == nullptr) env = std::getenv("NO_PROXY");
+        if (env != nullptr && *env != '\0') hosts += std::string(",") + env;
+        return hosts;
+    }();
+    return list;
 }
 
 }  // namespace
@@ -74,6 +87,13 @@ void CurlHttpClient::Send(HttpRequest request, HttpCompletion done) {
     if (std::string why = HttpAddressRefusal(request.url); !why.empty()) {
         return refuse("address refused: " + why);
     }
+    // A line break in a header would start a header (or a body) of its own.
+    for (const HttpField& h : request.headers) {
+        if ((h.name + h.value).find_first_of("\r\n") != std::string::npos || h.name.empty() ||
+            h.name.find(':') != std::string::npos) {
+            return refuse("header refused: not one header line");
+        }
+    }
     auto t = std::make_unique<Transfer>();
     t->easy = curl_easy_init();
     if (t->easy == nullptr) return refuse("no transfer could be made");
@@ -87,6 +107,8 @@ void CurlHttpClient::Send(HttpRequest request, HttpCompletion done) {
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    // A proxy of the environment is used, but never for a loopback address.
+    curl_easy_setopt(e, CURLOPT_NOPROXY, NoProxyList().c_str());
     curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");  // every decoding libcurl has
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
     const double total = request.timeoutSeconds > 0 ? request.timeoutSeconds : 30;

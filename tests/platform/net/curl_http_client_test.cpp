@@ -130,6 +130,15 @@ TEST_F(CurlHttpClientTest, RefusedAddressesCompleteAtTheNextPollWithoutContact) 
         EXPECT_FALSE(got.responded);
         EXPECT_EQ(got.error.rfind("address refused", 0), 0u) << got.error;
     }
+    // A header that would be two lines is refused the same way.
+    HttpRequest split = Get(server.url() + "tarn_gettime.php");
+    split.headers = {{"server_info", "x\r\nInjected: 1"}};
+    std::optional<HttpResponse> got;
+    client.Send(split, [&](const HttpResponse& r) { got = r; });
+    client.Poll();
+    ASSERT_TRUE(got);
+    EXPECT_FALSE(got->responded);
+    EXPECT_EQ(server.received().size(), 0u);
     for (const char* ok : {"https://game.example/", "http://127.0.0.1:8/", "http://localhost/",
                            "http://[::1]:80/"}) {
         EXPECT_EQ(HttpAddressRefusal(ok), "") << ok;
