@@ -192,7 +192,10 @@ void GameControl::HandleFetchFriends(const std::string& text) {
     } else if (auto friends = ReadJsonArrayIfArray<FriendData>(text); !friends) {
         // A broken list is no list of friends: the board keeps the friends it has.
         Log::Warning("Malformed reply to fetch_friends: " + LogSafeText(text));
-        if (web != nullptr) web->fetching_friend_data = false;
+        if (web != nullptr) {
+            web->fetching_friend_data = false;
+            web->fetch_friends_null = true;
+        }
         internet_loaded = true;
         return;
     } else {

@@ -289,7 +289,7 @@ bool WebControl::SendCurrentRequest(Completion completion) {
     // Nothing will ever answer: whoever waits on this request stops waiting.
     const std::string_view kind = KindOf(current_request);
     if (kind == kServerInfo) getting_server_info = false;
-    if (kind == kFetchFriends) fetching_friend_data = false;
+    if (kind == kFetchFriends) EndFriendsWait();
     if (kind == kFetchRank) fetching_rank_data = false;
     return false;
 }
@@ -383,7 +383,7 @@ void WebControl::HandleErrorReply(const HttpRequest& request) {
         fetch_rank_null = true;
         fetching_rank_data = false;
     } else if (kind == kFetchFriends) {
-        fetching_friend_data = false;
+        EndFriendsWait();
     }
     gameControl->internet_loaded = true;
 }
@@ -430,7 +430,7 @@ void WebControl::HandleNullResponse(const HttpRequest& request) {
         line += kind;
         StartRoutine(RetryGetServerInfo());
     } else if (kind == kFetchFriends) {
-        fetching_friend_data = false;
+        EndFriendsWait();
     }
     Log::Warning(line);
     gameControl->internet_loaded = true;
@@ -445,9 +445,14 @@ void WebControl::HandleFileNotFound(const HttpRequest& request) {
         }
         fetching_rank_data = false;
     } else if (kind == kFetchFriends) {
-        fetching_friend_data = false;
+        EndFriendsWait();
     }
     gameControl->internet_loaded = true;
+}
+
+void WebControl::EndFriendsWait() {
+    fetching_friend_data = false;
+    fetch_friends_null = true;
 }
 
 // --- Retries -----------------------------------------------------------------------------

@@ -47,6 +47,8 @@ class WebControl : public Component {
     bool fetching_friend_data = false;  // set by the friends opener; cleared when it ends
     bool fetching_rank_data = false;    // set by the rank openers; cleared when it ends
     bool fetch_rank_null = false;       // the rank request failed; the openers clear it
+    bool fetch_friends_null = false;    // a friends request ended without a reply; the opener
+                                        // clears it
     std::string save_id;                // the 5-character id of the current result save
 
     HttpRequest current_request;    // the request built last, of any kind
@@ -101,6 +103,8 @@ class WebControl : public Component {
     void HandleNullResponse(const HttpRequest& request);
     static bool IsFileNotFound(std::string_view text);
     void HandleFileNotFound(const HttpRequest& request);
+    // A friends request ended without a reply: the friends opener stops waiting.
+    void EndFriendsWait();
     // Starts RetryFetchUserData unless a user request is on its way or already waiting.
     void ScheduleUserFetch();
     static bool ReplyFitsKind(const HttpRequest& request, std::string_view text);

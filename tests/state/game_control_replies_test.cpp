@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -32,15 +33,18 @@ TEST_F(ServerRepliesTest, SaveRepliesCountTheRollOverAndThenTheNewSeason) {
 
     gc.games_played_current = 9;
     web().SaveUser(4);
+    // The season that ended left its division trophy in the list the reply carries.
     Reply("save_user",
           "{\"trophy_type_added\":4,\"is_rolling\":1,\"rolled_over\":true,\"rating_version\":8,"
-          "\"already_saved\":true,\"version_game_data\":5}");
+          "\"already_saved\":true,\"version_game_data\":5,\"trophyJson\":"
+          "\"[{\\\"type\\\":2,\\\"season\\\":7,\\\"rank\\\":10,\\\"total_players\\\":100}]\"}");
     EXPECT_EQ(gc.trophies_gold_current, 1);
     EXPECT_EQ(gc.trophies_bronze_current, 1);
     EXPECT_EQ(gc.trophies_gold_rolling + gc.trophies_bronze_rolling, 0);
     EXPECT_EQ(gc.games_played_current, 1);
     EXPECT_EQ(gc.gameData.rating_version, 8);
-    EXPECT_EQ(g().Later("WindowRolledOver 8"), 1);
+    const auto& queue = g().mainWindow->pending_popup_window;
+    EXPECT_EQ(std::count(queue.begin(), queue.end(), 46), 1);  // the roll-over popup
     // Absent keys read as zero: the rating of this reply is 0.
     EXPECT_EQ(gc.current_rating, 0);
 }

@@ -239,6 +239,7 @@ TEST_F(WebControlTest, OfflineNothingIsSentAndNobodyIsLeftWaiting) {
     web().SavePracticeString();
     web().GetServerInfo();
     EXPECT_FALSE(web().fetching_friend_data);
+    EXPECT_TRUE(web().fetch_friends_null);
     EXPECT_FALSE(web().fetching_rank_data);
     EXPECT_FALSE(web().getting_server_info);
     EXPECT_FALSE(web().fetching_user_data);
@@ -338,6 +339,7 @@ TEST_F(WebControlTest, AReplyThatIsNoRecordReachesNoHandlerAndTakesTheErrorPath)
         }
         if (kind == "fetch_friends") {
             EXPECT_FALSE(web().fetching_friend_data);
+            EXPECT_TRUE(web().fetch_friends_null);
         }
         if (kind == "server_info") {
             EXPECT_TRUE(AssetManager::control->serverInfoReplies.empty());
@@ -366,6 +368,7 @@ TEST_F(WebControlTest, ErrorTextsFileNotFoundPagesAndWhatIsOnlyLogged) {
     web().FetchFriends();
     Reply("fetch_friends", "Failed to connect to MySQL");
     EXPECT_FALSE(web().fetching_friend_data);
+    EXPECT_TRUE(web().fetch_friends_null);
     EXPECT_FALSE(web().first_fetch_friends_facebook_success);
 
     // A page that is both "not found" and "ERROR" takes the file-not-found path only.
