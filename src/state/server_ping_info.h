@@ -9,14 +9,15 @@
 
 namespace tw {
 
-// The game server's answer to the server-time request: its clock and the season facts.
+// The game server's time and season (reply of "tarn_gettime.php"); the game-data manager
+// handles it.
 struct ServerPingInfo {
-    std::string dateTime;  // the server's current date and time
+    std::string dateTime;  // the server's date and time
     uint32_t version_game_data = 0;
     bool seasonal_active = false;
-    int32_t rating_version = 0;  // the current season number
-    std::string dateSeasonEnd;   // when the current season ends
-    int32_t version_build = 0;   // latest build number of the app
+    int32_t rating_version = 0;  // the current season
+    std::string dateSeasonEnd;
+    int32_t version_build = 0;  // the latest build of the program
 
     static constexpr std::string_view kJsonName = "ServerPingInfo";
     static constexpr auto JsonFields() {

@@ -34,18 +34,20 @@ TEST_F(AssetManagerTest, TheBuiltInVersionLoadsNothingAndAsksForTheTimeOnceOnlin
     EXPECT_TRUE(log.Contains("Is Linux"));
     EXPECT_EQ(BundleRequests(), 0u);
     EXPECT_EQ(r.gc->gameData.combo_count, 10);
-    EXPECT_FALSE(r.web->getting_server_info);
+    EXPECT_EQ(ServerTimeRequests(), 0u);
     // What the social client does once it first sees a verified connection.
     r.gc->internet_was_reached = true;
     r.Frames(1);
-    EXPECT_TRUE(r.web->getting_server_info);
+    EXPECT_EQ(ServerTimeRequests(), 1u);
 }
 
 TEST_F(AssetManagerTest, ASavedNewerVersionStartsFromTheCacheOfflineBeforeAskingForTheTime) {
     PutInCache(7, BundleOf(GameDataJson(7, R"(,"combo_count":12,"games_per_ad":3)")));
     SaveVersion(7);
-    GameDataRun& r = Start(nullptr);
+    GameDataRun& r = Start(&http);
+    FacebookS::controls->internet_verified = false;  // no connection
     EXPECT_TRUE(log.Contains("VersionGameDataSaved: 7"));
+    EXPECT_EQ(BundleRequests(), 0u);
     EXPECT_TRUE(log.Contains("NoErrorAfterGameDataDownload:0"));
     EXPECT_TRUE(log.Contains("GameDataInit V:7"));
     EXPECT_FALSE(r.assets->downloading);
@@ -56,10 +58,12 @@ TEST_F(AssetManagerTest, ASavedNewerVersionStartsFromTheCacheOfflineBeforeAsking
     EXPECT_EQ(r.gc->combo_count_for_suit_change, 12);
     EXPECT_GE(r.header->comboSliderInits, 1);
     r.Frames(10);
-    EXPECT_FALSE(r.web->getting_server_info);
+    EXPECT_EQ(ServerTimeRequests(), 0u);
+    // What the social client does once it first sees a verified connection.
+    FacebookS::controls->internet_verified = true;
     r.gc->internet_was_reached = true;
     r.Frames(1);
-    EXPECT_TRUE(r.web->getting_server_info);
+    EXPECT_EQ(ServerTimeRequests(), 1u);
 }
 
 TEST_F(AssetManagerTest, ASavedNewerVersionNotCachedIsDownloadedAndKept) {
@@ -71,14 +75,14 @@ TEST_F(AssetManagerTest, ASavedNewerVersionNotCachedIsDownloadedAndKept) {
     // The server time waits for the start-up load even once online.
     r.gc->internet_was_reached = true;
     r.Frames(5);
-    EXPECT_FALSE(r.web->getting_server_info);
+    EXPECT_EQ(ServerTimeRequests(), 0u);
     const std::string bundle = BundleOf(GameDataJson(7, R"(,"share_count":4)"));
     Answer(200, bundle);
     EXPECT_FALSE(r.assets->downloading);
     EXPECT_EQ(r.gc->gameData.share_count, 4);
     EXPECT_EQ(testing::ReadText(Cached(7)), bundle);
     r.Frames(2);
-    EXPECT_TRUE(r.web->getting_server_info);
+    EXPECT_EQ(ServerTimeRequests(), 1u);
 
     // The next start takes it from the cache without a request.
     http.sent.clear();

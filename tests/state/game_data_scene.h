@@ -15,6 +15,7 @@
 #include "platform/core/scene.h"
 #include "scene/scene_builder.h"
 #include "state/asset_manager.h"
+#include "state/facebook_s.h"
 #include "state/game_control.h"
 #include "state/web_control.h"
 #include "windows/header_footer.h"
@@ -22,8 +23,8 @@
 namespace tw {
 
 // One run of the program's scene, headless, with the online settings `config`, the HTTP
-// client `http` (null: offline) and the data and cache folders of the test. Each frame
-// the HTTP client delivers its completions, as the program's own loop does.
+// client `http` (null: offline) and the data and cache folders of the test. The scene
+// polls the HTTP client once a frame.
 struct GameDataRun {
     static constexpr float kFrame = 1.0f / 60.0f;
 
@@ -48,7 +49,6 @@ struct GameDataRun {
     void Frames(int n = 1) {
         for (int i = 0; i < n; ++i) {
             scene.Tick(kFrame);
-            if (http != nullptr) http->Poll();
         }
     }
 };
@@ -60,6 +60,8 @@ struct GameDataTest : ::testing::Test {
         Log::SetEchoToStderr(false);
         std::string error;
         config.Assign(std::string("bundle_url=") + kBundleUrl, error);
+        config.Assign("server_url=http://127.0.0.1:9/", error);
+        config.Assign("request_salt=fourteen-chars", error);
     }
     ~GameDataTest() override {
         run.reset();
@@ -93,8 +95,16 @@ struct GameDataTest : ::testing::Test {
     GameDataRun& Start(HttpClient* client) {
         run.reset();
         run = std::make_unique<GameDataRun>(folder.path(), Cache(), config, client);
+        // Online as far as the social client's stand-in answers: there is no probe address.
+        if (FacebookS::controls != nullptr) FacebookS::controls->internet_verified = true;
         run->Frames(1);
         return *run;
+    }
+    // The server-time requests sent so far.
+    size_t ServerTimeRequests() const {
+        size_t n = 0;
+        for (const HttpRequest& r : http.sent) n += r.url == "http://127.0.0.1:9/tarn_gettime.php";
+        return n;
     }
     // The bundle requests sent so far.
     size_t BundleRequests() const {

@@ -71,7 +71,6 @@ struct InternetRetryTest : ::testing::Test {
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
             scene.Tick(kDt);
-            http.Poll();
         }
     }
     void Seconds(float s) { Frames(static_cast<int>(s / kDt + 0.5f)); }
