@@ -98,6 +98,7 @@ void Window::Run(Scene& scene, std::optional<int64_t> frames, std::optional<floa
     scene.SetRenderer(renderer_.get());
     auto last = Clock::now();
     bool quit = false;
+    bool firstShown = false;
     for (int64_t i = 0; !quit && (!frames || i < *frames);) {
         SDL_Event e;
         if (hidden_) {
@@ -114,6 +115,11 @@ void Window::Run(Scene& scene, std::optional<int64_t> frames, std::optional<floa
         last = now;
         scene.Tick(fixedDt ? *fixedDt : elapsed);
         ++i;
+        if (!firstShown && renderer_->framesDrawn() > 0) {
+            // Start-up benchmarks wait for this line.
+            firstShown = true;
+            Log::Info("first frame shown");
+        }
 
         int rate = scene.time().targetFrameRate;
         if (rate > 0) {
