@@ -10,6 +10,7 @@
 #include "platform/app/screenshot.h"
 #include "platform/app/sdl_context.h"
 #include "platform/app/window.h"
+#include "platform/art/art_cache.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/null_audio_backend.h"
 #include "platform/audio/sdl_mixer_backend.h"
@@ -77,6 +78,8 @@ int RunProgram(const std::vector<std::string>& args) {
 
     // Pixels are only drawn when something will show them.
     ArtBook art(!o.headless || !o.screenshot.empty());
+    ArtCache artCache(paths.cacheDir);
+    art.UseCache(&artCache);
     SceneBuilder builder(scene, art,
                          SceneServices{&audio, &pointerInput, paths.dataDir, nullptr, &config});
     builder.Build();
@@ -90,6 +93,7 @@ int RunProgram(const std::vector<std::string>& args) {
         window.pointerSink = &pointerInput;
         window.Run(scene, o.frames, o.dt);
     }
+    artCache.Save();
     if (!o.screenshot.empty() && !WriteScreenshot(scene, o.screenshot)) return 1;
     return 0;
 }
