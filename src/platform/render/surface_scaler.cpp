@@ -7,6 +7,18 @@
 #include <cstdint>
 
 namespace tw {
+namespace {
+
+// a and b mixed by weight/256 of b, two channels at a time in 16-bit lanes.
+inline uint32_t Mix(uint32_t a, uint32_t b, int weight) {
+    const uint32_t w = static_cast<uint32_t>(weight), v = 256 - w;
+    uint32_t redBlue = (((a & 0x00ff00ffu) * v + (b & 0x00ff00ffu) * w) >> 8) & 0x00ff00ffu;
+    uint32_t alphaGreen =
+        (((a >> 8) & 0x00ff00ffu) * v + ((b >> 8) & 0x00ff00ffu) * w) & 0xff00ff00u;
+    return redBlue | alphaGreen;
+}
+
+}  // namespace
 
 void SurfaceScaler::Taps(int from, int to, int origin, int outSize, int inSize,
                          std::vector<Tap>& taps) {
@@ -49,20 +61,9 @@ PixelBox SurfaceScaler::Show(const SDL_Surface& canvas, SDL_Surface& out, const 
         auto* line = reinterpret_cast<uint32_t*>(dst + static_cast<size_t>(y) * out.pitch);
         for (int x = touched.x0; x < touched.x1; ++x) {
             const Tap& c = columns_[static_cast<size_t>(x - touched.x0)];
-            uint32_t p00 = top[c.first], p01 = top[c.second];
-            uint32_t p10 = bottom[c.first], p11 = bottom[c.second];
-            uint32_t result = 0;
-            for (int shift = 0; shift < 32; shift += 8) {
-                int a = static_cast<int>((p00 >> shift) & 255);
-                int b = static_cast<int>((p01 >> shift) & 255);
-                int cc = static_cast<int>((p10 >> shift) & 255);
-                int d = static_cast<int>((p11 >> shift) & 255);
-                int upper = a * 256 + (b - a) * c.weight;
-                int lower = cc * 256 + (d - cc) * c.weight;
-                int v = (upper * 256 + (lower - upper) * r.weight + (1 << 15)) >> 16;
-                result |= static_cast<uint32_t>(std::clamp(v, 0, 255)) << shift;
-            }
-            line[x] = result;
+            uint32_t upper = Mix(top[c.first], top[c.second], c.weight);
+            uint32_t lower = Mix(bottom[c.first], bottom[c.second], c.weight);
+            line[x] = Mix(upper, lower, r.weight);
         }
     }
     return touched;
