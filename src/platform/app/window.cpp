@@ -21,8 +21,9 @@ namespace {
 // Without a GPU device node the only GL is a software rasteriser (llvmpipe), which
 // costs more memory, start-up time and CPU than SDL's own software renderer.
 bool OnlySoftwareDrawing() {
+    // A renderer the user asked for (SDL_RENDER_DRIVER) is used as asked.
     const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (driver != nullptr && std::strcmp(driver, "software") == 0) return true;
+    if (driver != nullptr && *driver != '\0') return std::strcmp(driver, "software") == 0;
     const char* forced = std::getenv("LIBGL_ALWAYS_SOFTWARE");
     if (forced != nullptr && *forced != '\0' && std::strcmp(forced, "0") != 0) return true;
     std::error_code error;
