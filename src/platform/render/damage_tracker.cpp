@@ -37,21 +37,35 @@ void DamageTracker::Update(std::vector<DrawnItem>& items, bool forceFull) {
     full_ = false;
     bool ordered = true;
     if (hasLast_ && !forceFull) {
-        index_.clear();
-        for (uint32_t i = 0; i < last_.size(); ++i) index_[{last_[i].source, last_[i].ordinal}] = i;
         lastSeen_.assign(last_.size(), false);
         int64_t previous = -1;
+        size_t next = 0;  // the last frame's item expected next: the lists mostly agree
+        bool indexed = false;
         for (const DrawnItem& item : items) {
-            auto it = index_.find({item.source, item.ordinal});
-            if (it == index_.end()) {
+            int64_t found = -1;
+            if (next < last_.size() && last_[next].source == item.source &&
+                last_[next].ordinal == item.ordinal) {
+                found = static_cast<int64_t>(next);
+            } else {
+                if (!indexed) {
+                    index_.clear();
+                    for (uint32_t i = 0; i < last_.size(); ++i)
+                        index_[{last_[i].source, last_[i].ordinal}] = i;
+                    indexed = true;
+                }
+                auto it = index_.find({item.source, item.ordinal});
+                if (it != index_.end()) found = it->second;
+            }
+            if (found < 0) {
                 Add(item.box);
                 continue;
             }
-            const DrawnItem& old = last_[it->second];
-            lastSeen_[it->second] = true;
+            next = static_cast<size_t>(found) + 1;
+            const DrawnItem& old = last_[static_cast<size_t>(found)];
+            lastSeen_[static_cast<size_t>(found)] = true;
             // Items that swapped places change what covers what: draw everything.
-            if (it->second < previous) ordered = false;
-            previous = it->second;
+            if (found < previous) ordered = false;
+            previous = found;
             if (old.hash != item.hash || old.box != item.box) {
                 Add(old.box);
                 Add(item.box);
