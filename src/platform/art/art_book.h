@@ -18,7 +18,9 @@ class ArtBook {
     explicit ArtBook(bool withPixels) : withPixels_(withPixels) {}
 
     bool withPixels() const { return withPixels_; }
-    // Pictures stored by an earlier run are taken from the cache instead of drawn.
+    // Pictures stored by an earlier run of the same build are taken from the cache
+    // instead of drawn: a picture must depend on nothing but the program (no player
+    // data, no settings), or it must be made with a book that has no cache.
     void UseCache(ArtCache* cache) { cache_ = withPixels_ ? cache : nullptr; }
 
     // Draws into a transparent width x height surface, y growing downward as in Cairo.
