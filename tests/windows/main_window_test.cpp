@@ -122,7 +122,7 @@ TEST_F(MainWindowTest, EveryReturnPathOfTheDelayedHide) {
     const Case cases[] = {
         {"23 to the tips menu", page(23), 12, 0, ""},
         {"49 to the tips menu", page(49), 12, 0, ""},
-        {"24 to the friends ranking", page(24), -1, 0, "WindowRanked 1"},
+        {"24 to the friends ranking", page(24), 3, 0, ""},
         {"25 to the menu", page(25), 7, 0, ""},
         {"35 to the menu", page(35), 7, 0, ""},
         {"43 to the menu", page(43), 7, 0, ""},
@@ -137,12 +137,13 @@ TEST_F(MainWindowTest, EveryReturnPathOfTheDelayedHide) {
               [](MainWindow& w) { w.home_page_facebook_login = true, w.window_login_clicked = 7; }),
          0, 0, ""},
         {"37 closes", page(37), 0, 0, ""},
-        {"40 reopens the season ranking", page(40), 0, 0, "ButtonRankings"},
-        {"41 reopens the season ranking", page(41), 0, 0, "ButtonRankings"},
+        // Offline, the ranking's opener explains why the ranking cannot open.
+        {"40 reopens the season ranking", page(40), 9, 30, ""},
+        {"41 reopens the season ranking", page(41), 9, 30, ""},
         {"46 to the profile", page(46), 8, 0, ""},
         {"50 to the profile", page(50, [](MainWindow& w) { w.no_trophies_from_profile = true; }), 8,
          0, ""},
-        {"50 to the friends ranking", page(50), -1, 0, "WindowRanked 0"},
+        {"50 to the friends ranking", page(50), 3, 0, ""},
         {"51 to the settings", page(51), 1, 0, ""},
         {"53 to the menu", page(53, [](MainWindow& w) { w.pending_window_server = 7; }), 7, 0, ""},
         {"53 closes", page(53), 0, 0, ""},
@@ -152,8 +153,8 @@ TEST_F(MainWindowTest, EveryReturnPathOfTheDelayedHide) {
         {"changed settings close", sub(1, [](MainWindow&) {}), 0, 0, ""},
         {"own profile to the menu", sub(8), 7, 0, ""},
         {"friend's profile to the ranking",
-         sub(8, [](MainWindow& w) { w.viewing_friend_profile = true, w.rank_window = 1; }), -1, 0,
-         "WindowRanked 1"},
+         sub(8, [](MainWindow& w) { w.viewing_friend_profile = true, w.rank_window = 1; }), 3, 0,
+         ""},
         {"profile after the no-trophies page closes",
          sub(8, [](MainWindow& w) { w.no_trophies_from_profile = true; }), 0, 0, ""},
         {"menu closes", sub(7), 0, 0, ""},
@@ -216,8 +217,7 @@ TEST_F(MainWindowTest, ButtonCloseIgnoresPendingWindowsAndReturnPathsButNotTheQu
 }
 
 TEST_F(MainWindowTest, ASwitchToASubWindowThatNothingOpensClosesTheWindow) {
-    // 3 while the friends board is not built.
-    for (int32_t n : {2, 3, 4, 5, 6, 11}) {
+    for (int32_t n : {2, 4, 5, 6, 11}) {
         SCOPED_TRACE(n);
         window->WindowHelp(4);
         Settle();
