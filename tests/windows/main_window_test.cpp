@@ -217,6 +217,7 @@ TEST_F(MainWindowTest, ButtonCloseIgnoresPendingWindowsAndReturnPathsButNotTheQu
 }
 
 TEST_F(MainWindowTest, ASwitchToASubWindowThatNothingOpensClosesTheWindow) {
+    // The popups (4, 5, 6, 11) open directly, never through a switch.
     for (int32_t n : {2, 4, 5, 6, 11}) {
         SCOPED_TRACE(n);
         window->WindowHelp(4);
