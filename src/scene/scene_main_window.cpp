@@ -91,7 +91,7 @@ MainWindow& MakeMainWindow(Scene& scene, const ArtBook& book, Canvas* table) {
     ShowBannerColour(banner, PageColour::Green);
     window.bannerImage = &banner;
     window.bannerText =
-        &kit.Label(&banner.object(), {0, 6}, {290, 44}, "", 30, Color{1, 1, 1, 1}, true);
+        &kit.Label(&banner.object(), {0, 6}, {270, 44}, "", 30, Color{1, 1, 1, 1}, true);
     window.bannerText->maxFontSize = 30;  // long titles shrink to fit the banner
 
     Image& close = kit.Picture("ButtonClose", &frame.object(), {0, 0}, {56, 56}, art.closeButton);
