@@ -9,6 +9,7 @@
 #include "platform/app/paths.h"
 #include "platform/app/screenshot.h"
 #include "platform/app/sdl_context.h"
+#include "platform/app/url_opener.h"
 #include "platform/app/window.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/null_audio_backend.h"
@@ -80,8 +81,11 @@ int RunProgram(const std::vector<std::string>& args) {
 
     // Pixels are only drawn when something will show them.
     ArtBook art(!o.headless || !o.screenshot.empty());
-    SceneBuilder builder(scene, art,
-                         SceneServices{&audio, &pointerInput, paths.dataDir, nullptr, &config});
+    // Headless runs only record the addresses the game would open.
+    UrlOpener urlOpener(!o.headless);
+    SceneBuilder builder(
+        scene, art,
+        SceneServices{&audio, &pointerInput, paths.dataDir, nullptr, &config, &urlOpener});
     builder.Build();
 
     if (o.headless) {

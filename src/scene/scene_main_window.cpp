@@ -6,6 +6,7 @@
 #include "platform/ui/canvas.h"
 #include "scene/scene_builder.h"
 #include "scene/scene_parts.h"
+#include "scene/scene_window_pages.h"
 #include "state/game_control.h"
 #include "state/main_references.h"
 #include "windows/help/help_page_layout.h"
@@ -25,7 +26,9 @@ constexpr Vec2 kSubWindowSize[MainWindow::kSubWindowCount] = {
 }  // namespace
 
 void SceneBuilder::BuildMainWindow() {
-    MakeMainWindow(scene_, art_, canvas_ != nullptr ? canvas_->GetComponent<Canvas>() : nullptr);
+    MainWindow& window = MakeMainWindow(
+        scene_, art_, canvas_ != nullptr ? canvas_->GetComponent<Canvas>() : nullptr);
+    UseUrlOpener(window, services_.urlOpener);
 }
 
 MainWindow& MakeMainWindow(Scene& scene, const ArtBook& book, Canvas* table) {
@@ -71,6 +74,8 @@ MainWindow& MakeMainWindow(Scene& scene, const ArtBook& book, Canvas* table) {
     }
     const std::array<SpriteRef, 52> noFaces{};
     const GameControl* player = GameControl::control;
+    BuildMenuPage(kit, *window.subWindows[6], window, art);
+    BuildSettingsPage(kit, *window.subWindows[0], window, art);
     HelpPageLayout::Build(
         kit, *window.subWindows[8], window, art, player != nullptr ? player->card_sprites : noFaces,
         Main_References::control ? Main_References::control->cardBackSprite : nullptr);

@@ -48,6 +48,10 @@ class FacebookS : public Component {
         friendCountReplies.push_back(text);
     }
     std::vector<std::string> friendCountReplies;  // stand-in record
+    // Shares the game's link (what is shared follows Engine.share_type). Completed with
+    // the social client; counts its calls until then.
+    void ShareToFacebook() { ++shares; }
+    int32_t shares = 0;  // stand-in record
 
   protected:
     void Created() override;

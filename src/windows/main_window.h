@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ class SceneObject;
 class Slider;
 class SoundController;
 class Text;
+class Toggle;
+class UrlOpener;
 
 // The one modal window of the game: a sliding panel with a frame (m_Window1), a banner,
 // a close button and thirteen numbered sub-windows; sub-window 9 shows one of 56
@@ -197,18 +200,65 @@ class MainWindow : public GUIPanel {
 
     // --- Completed with the menu, settings, shop and ranking pages (main_window_later.cpp).
     // Until then each records its call in laterCalls, so the window's calls can be checked.
-    void LoadSettings();
     void UpdateFriendsWindow();
     void WindowRanked(int32_t n);
     void ButtonRankings();
     void StartShopArrows();
     Routine FriendInviteAnim();
-    void ButtonShop();
     void ButtonNewGame();
     std::vector<std::string> laterCalls;  // stand-in record
     // The combo reward popup; ends when it has been shown.
     Routine PopupComboWindow();
-    Slider* speedSlider = nullptr;  // the settings page's speed slider; set in the scene
+
+    // --- The menu and the links out of the game (main_window_menu.cpp) ---
+    // Opens the store, mail and contact links; set in the scene. A scene given no opener
+    // (tests) has one that only records the addresses, held in ownUrlOpener.
+    UrlOpener* urlOpener = nullptr;
+    std::shared_ptr<UrlOpener> ownUrlOpener;
+    std::string packageIdentifier = "org.tarnwick.solitaire";  // the game's store identifier
+    void ButtonMenu();
+    void ButtonSettings();
+    void ButtonProfile();
+    void ButtonShop();
+    void ButtonTips();
+    void ButtonRate();
+    void ButtonCredits();
+    void ButtonSaveBatteryInfo();
+    void ButtonNoTrophies();
+    void ButtonDiamondTrophy();
+    void ButtonTrophyInfo();
+    // Enters or leaves the suit-change mode, or tells why it cannot be entered.
+    void ButtonSuitChange();
+    void ButtonSelectSuit(int32_t suit);
+    void ButtonAddSuitChange(int32_t unused);
+    void ButtonRateAndroid();
+    void ButtonEmail();
+    void ButtonContactUs();
+    void ShareGame();
+    void DisableFacebookButton();
+    void SetProfileBannerText(const std::string& text);
+    std::string FetchRandomSharePhrase() const;
+
+    // --- The settings page (main_window_settings.cpp) ---
+    Slider* musicSlider = nullptr;  // scene references
+    Slider* soundSlider = nullptr;
+    Slider* speedSlider = nullptr;
+    Toggle* assistArrowsToggle = nullptr;
+    Toggle* assistColorsToggle = nullptr;
+    Toggle* saveBatteryToggle = nullptr;
+    int32_t friend_window = 0;  // the friends board: 0 all-time, 1 current season
+    void LoadSettings();
+    void UpdateMusicVolume();
+    void UpdateSoundVolume();
+    void UpdateSpeedVolume();
+    // 1 raises the slider by one step, any other value lowers it.
+    void IncrementMusicVolume(int32_t direction);
+    void IncrementSoundVolume(int32_t direction);
+    void IncrementSpeedVolume(int32_t direction);
+    void UpdateAssistArrows();
+    void UpdateAssistColors();
+    void UpdateSaveBattery();
+    void SetFriendWindow(int32_t mode);
 
   protected:
     // The main window's own creation step is empty: the panel speed is the scene's.

@@ -1,13 +1,8 @@
-// What the menu, settings, shop and ranking pages complete. Until those pages are built,
+// What the shop, ranking and reward pages complete. Until those pages are built,
 // each operation the window calls records its call in laterCalls and does nothing more.
 #include "windows/main_window.h"
 
 namespace tw {
-
-// Completed with the settings page: reads the settings keys into its controls.
-void MainWindow::LoadSettings() {
-    laterCalls.push_back("LoadSettings");
-}
 
 // Completed with the friends board: fills the board as sub-window 3 moves in.
 void MainWindow::UpdateFriendsWindow() {
@@ -34,11 +29,6 @@ void MainWindow::StartShopArrows() {
 Routine MainWindow::FriendInviteAnim() {
     laterCalls.push_back("FriendInviteAnim");
     co_return;
-}
-
-// Completed with the menu: switches to the shop.
-void MainWindow::ButtonShop() {
-    laterCalls.push_back("ButtonShop");
 }
 
 // Completed with the menu: the confirmation of page 32 (new game).
