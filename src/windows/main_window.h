@@ -201,8 +201,6 @@ class MainWindow : public GUIPanel {
     // --- Completed with the menu, settings, shop and ranking pages (main_window_later.cpp).
     // Until then each records its call in laterCalls, so the window's calls can be checked.
     void UpdateFriendsWindow();
-    void WindowRanked(int32_t n);
-    void ButtonRankings();
     void StartShopArrows();
     Routine FriendInviteAnim();
     void ButtonNewGame();
@@ -236,7 +234,6 @@ class MainWindow : public GUIPanel {
     void ButtonContactUs();
     void ShareGame();
     void DisableFacebookButton();
-    void SetProfileBannerText(const std::string& text);
     std::string FetchRandomSharePhrase() const;
 
     // --- The settings page (main_window_settings.cpp) ---
@@ -260,6 +257,17 @@ class MainWindow : public GUIPanel {
     void UpdateSaveBattery();
     void SetFriendWindow(int32_t mode);
 
+    // --- The season ranking's opener and more-info page (main_window_rankings.cpp) ---
+    void ButtonRankings();
+    Routine CheckForUpdateRankings();
+    void ButtonRankingsFinal();
+    void ButtonMoreInfoRanked();
+    void WindowRanked(int32_t n);
+    void SetRankedBannerText(int32_t n);
+    void SetProfileBannerText(const std::string& text);
+    // Completed with the friends board: shows rank sub-window n.
+    void SetRankSubWindows(int32_t n);
+
   protected:
     // The main window's own creation step is empty: the panel speed is the scene's.
     void Created() override {}
@@ -267,6 +275,7 @@ class MainWindow : public GUIPanel {
     void Destroyed() override;
 
   private:
+    bool rankings_opener_running_ = false;  // the ranking opener waits for the server
     SoundController* Sound() const;
     Engine* TheEngine() const;
     // Places the banner and the close button on the frame's top edge.

@@ -169,10 +169,6 @@ void MainWindow::DisableFacebookButton() {
         buttonLoginFacebookBackground->object().SetActive(false);
 }
 
-void MainWindow::SetProfileBannerText(const std::string& text) {
-    if (bannerText != nullptr) bannerText->text = text;
-}
-
 std::string MainWindow::FetchRandomSharePhrase() const {
     const int32_t count = GameControl::control ? GameControl::control->gameData.share_count : 0;
     return "Share to earn " + std::to_string(count) + " suit changes!";
