@@ -78,6 +78,7 @@ MainWindow& MakeMainWindow(Scene& scene, const ArtBook& book, Canvas* table) {
     const std::array<SpriteRef, 52> noFaces{};
     const GameControl* player = GameControl::control;
     BuildMenuPage(kit, *window.subWindows[6], window, art);
+    BuildTipsPage(kit, *window.subWindows[11], window, art);
     BuildSettingsPage(kit, *window.subWindows[0], window, art);
     HelpPageLayout::Build(
         kit, *window.subWindows[8], window, art, player != nullptr ? player->card_sprites : noFaces,

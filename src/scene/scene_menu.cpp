@@ -26,7 +26,7 @@ void BuildMenuPage(const WindowLayoutKit& kit, SceneObject& page, MainWindow& w,
         Color tint;
         std::function<void()> onClick;
     };
-    kit.CaptionButton("ButtonNewGame", &page, {0, 230}, {400, 72}, art.button, kGold, "New Game",
+    kit.CaptionButton("ButtonNewGame", &page, {0, 200}, {400, 72}, art.button, kGold, "New Game",
                       [&w] { w.ButtonNewGame(); });
     // Two columns of page switches and links, then the share button across.
     const Entry grid[] = {
@@ -41,14 +41,24 @@ void BuildMenuPage(const WindowLayoutKit& kit, SceneObject& page, MainWindow& w,
     };
     for (size_t i = 0; i < std::size(grid); ++i) {
         const float x = i % 2 == 0 ? -102.0f : 102.0f;
-        const float y = 140.0f - 82.0f * static_cast<float>(i / 2);
+        const float y = 110.0f - 82.0f * static_cast<float>(i / 2);
         Text* caption = nullptr;
         kit.CaptionButton(grid[i].name, &page, {x, y}, {196, 66}, art.button, grid[i].tint,
                           grid[i].caption, grid[i].onClick, &caption);
         caption->fontSize = 23;
     }
-    kit.CaptionButton("ButtonShare", &page, {0, -210}, {400, 66}, art.button, kBlue, "Share",
+    kit.CaptionButton("ButtonShare", &page, {0, -240}, {400, 66}, art.button, kBlue, "Share",
                       [&w] { w.ShareGame(); });
+}
+
+void BuildTipsPage(const WindowLayoutKit& kit, SceneObject& page, MainWindow& w,
+                   const WindowArt& art) {
+    kit.Label(&page, {0, 150}, {400, 90}, "Tips on playing, and on using the suit change well.",
+              24);
+    kit.CaptionButton("ButtonGeneralTips", &page, {0, 30}, {340, 70}, art.button, kGreen,
+                      "General Tips", [&w] { w.ButtonGeneralTips(); });
+    kit.CaptionButton("ButtonSuitChangeTips", &page, {0, -70}, {340, 70}, art.button, kBlue,
+                      "Suit Change Tips", [&w] { w.ButtonSuitChangeTips(); });
 }
 
 void UseUrlOpener(MainWindow& window, UrlOpener* opener) {

@@ -8,9 +8,11 @@ class UrlOpener;
 struct WindowArt;
 struct WindowLayoutKit;
 
-// The main window's menu (sub-window 7) and settings page (sub-window 1), laid out in
-// their sub-window objects and bound to the window's handlers.
+// The main window's menu (sub-window 7), tips menu (12) and settings page (1), laid out
+// in their sub-window objects and bound to the window's handlers.
 void BuildMenuPage(const WindowLayoutKit& kit, SceneObject& page, MainWindow& window,
+                   const WindowArt& art);
+void BuildTipsPage(const WindowLayoutKit& kit, SceneObject& page, MainWindow& window,
                    const WindowArt& art);
 void BuildSettingsPage(const WindowLayoutKit& kit, SceneObject& page, MainWindow& window,
                        const WindowArt& art);

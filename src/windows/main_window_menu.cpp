@@ -41,6 +41,9 @@ void OpenAddress(UrlOpener* opener, const std::string& address) {
 void MainWindow::ButtonMenu() {
     const Engine* engine = TheEngine();
     if (engine == nullptr || !engine->can_click) return;
+    // A help page closed with the close button is still noted as shown; the menu is no
+    // help page, so its return paths must not be taken from the menu.
+    current_help_window = 0;
     SetSubWindows(7);
     ActivateWindow();
 }

@@ -2,10 +2,9 @@
 
 #include <cmath>
 
-#include "platform/app/screenshot.h"
-#include "platform/app/sdl_context.h"
 #include "state/player_data.h"
 #include "suit_scene.h"
+#include "window_pages_fixture.h"
 
 namespace tw {
 namespace {
@@ -164,25 +163,12 @@ TEST_F(SuitChangeTest, OnePileLeftEarnsGoldAfterASuitChangeAndDiamondWithout) {
 
 // Pictures of the window with suits refused and in the middle of the flip (build folder).
 TEST(SuitWindowScreenshot, DrawsTheChoiceAndTheFlip) {
-    SdlContext sdl(false);
-    ASSERT_TRUE(sdl.ok()) << sdl.error();
-    Log::SetEchoToStderr(false);
     testing::TempFolder folder;
-    Scene scene;
-    scene.random().Seed(7);
-    PointerInput input{scene};
-    ArtBook art(true);
-    SceneBuilder(scene, art, SceneServices{nullptr, &input, folder.path()}).Build();
-    scene.settings().SetInt("IntroRules", 1);
-    for (const char* key : Engine::kOneTimeHelpKeys) scene.settings().SetInt(key, 1);
+    DrawnScene d(folder.path());
+    ASSERT_TRUE(d.sdl.ok()) << d.sdl.error();
+    auto input = std::make_unique<PointerInput>(d.scene);
     Engine& engine = *Engine::main;
-    auto run = [&](float s) {
-        for (int i = 0; i < static_cast<int>(s * 60 + 0.5f); ++i) scene.Tick(1.0f / 60);
-    };
-    for (int i = 0; i < 3600 && !(engine.game_started && engine.can_click); ++i) run(1.0f / 60);
-    CardList row;
-    for (auto [rank, s] : kStuckRow) row.push_back(GameFlowScene::Card(rank, s));
-    engine.cardsList = row;
+    engine.cardsList = GameFlowScene::Cards(kStuckRow);
     engine.deckList.clear();
     engine.deck_count = 0;
     engine.RenumberPositions();
@@ -192,25 +178,25 @@ TEST(SuitWindowScreenshot, DrawsTheChoiceAndTheFlip) {
     while (board._data.size() * 3 < engine.cardsList.size()) board.AddCellView();
     engine.FindLegalMoves();
     engine.UpdateCellViews(0);
-    run(0.2f);
+    d.Run(0.2f);
+    auto tap = [&](const SceneObject& o) {
+        const Vec3 at = o.WorldPosition();
+        input->Press({at.x, at.y});
+        d.Run(0);
+        input->Release({at.x, at.y});
+        d.Run(0);
+    };
     Main_References::control->mainWindowScript->ButtonSuitChange();
-    const Vec3 at = engine.cardsList[5]->mouseDetect->object().WorldPosition();
-    input.Press({at.x, at.y});
-    run(1.0f / 60);
-    input.Release({at.x, at.y});
-    run(1.0f);
+    tap(engine.cardsList[5]->mouseDetect->object());
+    d.Run(1.0f);
     WindowSuit& suit = *Main_References::control->windowSuitScript;
     ASSERT_TRUE(suit.viewing_card);
-    const std::filesystem::path out = std::filesystem::path(TARNWICK_BINARY).parent_path();
-    EXPECT_TRUE(WriteScreenshot(scene, (out / "suit_window_choice.png").string()));
-    const Vec3 button = suit.buttonSuit[0]->object().WorldPosition();
-    input.Press({button.x, button.y});
-    run(1.0f / 60);
-    input.Release({button.x, button.y});
-    run(0.38f);
+    EXPECT_TRUE(d.Shot("suit_window_choice"));
+    tap(suit.buttonSuit[0]->object());
+    d.Run(0.38f);
     EXPECT_GT(suit.cardAngles.y, 20);
-    EXPECT_TRUE(WriteScreenshot(scene, (out / "suit_window_flip.png").string()));
-    Log::SetEchoToStderr(true);
+    EXPECT_TRUE(d.Shot("suit_window_flip"));
+    input.reset();
 }
 
 }  // namespace
