@@ -26,29 +26,29 @@ void BuildMenuPage(const WindowLayoutKit& kit, SceneObject& page, MainWindow& w,
         Color tint;
         std::function<void()> onClick;
     };
-    kit.CaptionButton("ButtonNewGame", &page, {0, 200}, {400, 72}, art.button, kGold, "New Game",
+    kit.CaptionButton("ButtonNewGame", &page, {0, 215}, {400, 72}, art.button, kGold, "New Game",
                       [&w] { w.ButtonNewGame(); });
-    // Two columns of page switches and links, then the share button across.
+    // Two columns of page switches and links.
     const Entry grid[] = {
         {"ButtonSettings", "Settings", kGreen, [&w] { w.ButtonSettings(); }},
         {"ButtonTips", "Tips", kGreen, [&w] { w.ButtonTips(); }},
         {"ButtonProfile", "Profile", kGreen, [&w] { w.ButtonProfile(); }},
+        {"ButtonRankings", "Rankings", kGreen, [&w] { w.ButtonRankings(); }},
         {"ButtonShop", "Suit Changes", kGreen, [&w] { w.ButtonShop(); }},
         {"ButtonRate", "Rate Us", kBlue, [&w] { w.ButtonRate(); }},
         {"ButtonCredits", "Credits", kBlue, [&w] { w.ButtonCredits(); }},
+        {"ButtonShare", "Share", kBlue, [&w] { w.ShareGame(); }},
         {"ButtonContactUs", "Contact Us", kGray, [&w] { w.ButtonContactUs(); }},
         {"ButtonEmail", "E-mail", kGray, [&w] { w.ButtonEmail(); }},
     };
     for (size_t i = 0; i < std::size(grid); ++i) {
         const float x = i % 2 == 0 ? -102.0f : 102.0f;
-        const float y = 110.0f - 82.0f * static_cast<float>(i / 2);
+        const float y = 125.0f - 82.0f * static_cast<float>(i / 2);
         Text* caption = nullptr;
         kit.CaptionButton(grid[i].name, &page, {x, y}, {196, 66}, art.button, grid[i].tint,
                           grid[i].caption, grid[i].onClick, &caption);
         caption->fontSize = 23;
     }
-    kit.CaptionButton("ButtonShare", &page, {0, -240}, {400, 66}, art.button, kBlue, "Share",
-                      [&w] { w.ShareGame(); });
 }
 
 void BuildTipsPage(const WindowLayoutKit& kit, SceneObject& page, MainWindow& w,

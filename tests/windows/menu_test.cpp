@@ -20,6 +20,7 @@ TEST_F(MenuTest, EveryMenuButtonOpensItsPage) {
         {7, "ButtonSettings", 1, 0},      {7, "ButtonTips", 12, 0},
         {7, "ButtonProfile", 8, 0},       {7, "ButtonShop", 10, 0},
         {7, "ButtonRate", 9, 56},         {7, "ButtonCredits", 9, 43},
+        {7, "ButtonRankings", 9, 30},  // offline: the no-internet page
         {12, "ButtonGeneralTips", 9, 21}, {12, "ButtonSuitChangeTips", 9, 11},
     };
     for (const Case& c : cases) {
