@@ -143,9 +143,4 @@ void MainWindow::UpdateSaveBattery() {
     settings_changed = true;
 }
 
-void MainWindow::SetFriendWindow(int32_t mode) {
-    friend_window = mode;
-    scene().settings().SetInt("FriendWindow", mode);
-}
-
 }  // namespace tw
