@@ -1,5 +1,6 @@
 #include <string>
 
+#include "game/engine.h"
 #include "platform/anim/panel_animator.h"
 #include "platform/core/scene.h"
 #include "platform/render/sdl_renderer.h"
@@ -31,6 +32,7 @@ void SceneBuilder::BuildMainWindow() {
     MainWindow& window = MakeMainWindow(
         scene_, art_, canvas_ != nullptr ? canvas_->GetComponent<Canvas>() : nullptr);
     UseUrlOpener(window, services_.urlOpener);
+    if (Engine* engine = scene_.FindComponent<Engine>(true)) engine->mainWindow = &window;
 }
 
 MainWindow& MakeMainWindow(Scene& scene, const ArtBook& book, Canvas* table) {
@@ -95,6 +97,7 @@ MainWindow& MakeMainWindow(Scene& scene, const ArtBook& book, Canvas* table) {
     window.bannerImage = &banner;
     window.bannerText =
         &kit.Label(&banner.object(), {0, 6}, {290, 44}, "", 30, Color{1, 1, 1, 1}, true);
+    window.bannerText->maxFontSize = 30;  // long titles shrink to fit the banner
 
     Image& close = kit.Picture("ButtonClose", &frame.object(), {0, 0}, {56, 56}, art.closeButton);
     close.raycastTarget = true;

@@ -61,14 +61,25 @@ TEST_F(MenuTest, TheMenuButtonWaitsWhileTheBoardTakesNoTaps) {
     EXPECT_NE(window->current_window, 7);
 }
 
-TEST_F(MenuTest, NewGameAndShareGoToTheGameAndTheSocialClient) {
+TEST_F(MenuTest, NewGameStartsAFreshGameAndShareGoesToTheSocialClient) {
     OpenMenu();
-    Tap(Control(7, "ButtonNewGame"));
-    EXPECT_EQ(std::count(window->laterCalls.begin(), window->laterCalls.end(), "ButtonNewGame"), 1);
     Tap(Control(7, "ButtonShare"));
     EXPECT_EQ(engine->share_type, 5);
     EXPECT_EQ(FacebookS::controls->shares, 1);
     EXPECT_EQ(window->FetchRandomSharePhrase(), "Share to earn 2 suit changes!");
+
+    const CardRef first = engine->cardsList.front();
+    Tap(Control(7, "ButtonNewGame"));
+    Seconds(1.5f);
+    EXPECT_FALSE(window->window_is_active);
+    EXPECT_FALSE(window->game_restart_pending);
+    for (int i = 0; i < 1200 && !(engine->game_started && engine->can_click &&
+                                  !engine->cardsList.empty() && engine->cardsList.front() != first);
+         ++i) {
+        scene.Tick(kDt);
+    }
+    ASSERT_FALSE(engine->cardsList.empty());
+    EXPECT_NE(engine->cardsList.front(), first);  // dealt anew
 }
 
 TEST_F(MenuTest, TheLinksOpenOnlyCheckedAddresses) {
