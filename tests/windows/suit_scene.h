@@ -1,10 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "../game/game_flow_scene.h"
-#include "platform/input/pointer_input.h"
 #include "platform/ui/text.h"
 #include "windows/window_suit.h"
 
@@ -15,33 +13,18 @@ namespace tw {
 // the suit window's buttons and the window's pages.
 struct SuitChangeTest : GameFlowTest {
     GameFlowScene* g = nullptr;
-    std::unique_ptr<PointerInput> input;
     WindowSuit* suit = nullptr;
 
     // Launches the program's scene (again on the same folder: the save file is read back)
     // and plays to the first game's turn.
     void Start(uint64_t seed = 7) {
-        input.reset();
         Launch(seed);
         g = game.get();
-        input = std::make_unique<PointerInput>(g->scene);
         suit = g->scene.FindComponent<WindowSuit>(true);
         ASSERT_NE(suit, nullptr);
         ASSERT_TRUE(g->StartFirstGame());
     }
-    void TearDown() override { input.reset(); }
-
-    // A press and release at a canvas point, a frame each.
-    void Tap(Vec2 at) {
-        input->Press(at);
-        g->Frame();
-        input->Release(at);
-        g->Frame();
-    }
-    void Tap(const SceneObject& o) {
-        const Vec3 p = o.WorldPosition();
-        Tap(Vec2{p.x, p.y});
-    }
+    void Tap(const SceneObject& o) { g->Tap(o); }
     // The slot that shows the pile, scrolled into view.
     SceneObject& SlotOf(size_t pile) {
         MouseDetect* slot = g->engine->cardsList.at(pile)->mouseDetect;

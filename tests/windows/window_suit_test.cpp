@@ -149,14 +149,19 @@ TEST_F(SuitChangeTest, OnePileLeftEarnsGoldAfterASuitChangeAndDiamondWithout) {
     ASSERT_TRUE(g->RunUntil([&] { return !g->engine->changing_suit && g->Idle(); }, 4));
     EXPECT_EQ(g->gc->suit_change_count, 0);
     const int32_t deliveries = g->trophy->trophyDeliveries;
-    ASSERT_TRUE(g->MoveFirst());
+    g->Drag(1, 0);
     ASSERT_TRUE(g->FinishPlayed(deliveries));
     EXPECT_EQ(g->engine->last_trophy_earned, 2);
 
+    // The gold's popup closed, the next game dealt.
+    ASSERT_TRUE(g->RunUntil([&] { return g->mainWindow->window_is_active; }, 10));
+    ASSERT_TRUE(g->CloseWindow());
     ASSERT_TRUE(g->RunUntil([&] { return g->engine->game_started && g->Idle(); }, 30));
     g->Lay({{5, 1}, {9, 1}});
+    g->Run(0.2f);
+    ASSERT_TRUE(g->Idle());
     const int32_t next = g->trophy->trophyDeliveries;
-    ASSERT_TRUE(g->MoveFirst());
+    g->Drag(1, 0);
     ASSERT_TRUE(g->FinishPlayed(next));
     EXPECT_EQ(g->engine->last_trophy_earned, 1);
 }
