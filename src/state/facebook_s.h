@@ -55,6 +55,9 @@ class FacebookS : public Component {
     void ShareToFacebook() { ++shares; }
     int32_t shares = 0;  // stand-in record
 
+    // User ids (no "x" wrapping) whose pictures are still to be fetched, in order.
+    std::vector<std::string> picFetchList;
+
   protected:
     void Created() override;
     void Destroyed() override;
