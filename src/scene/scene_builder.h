@@ -13,14 +13,16 @@ class HttpClient;
 class PointerInput;
 class Scene;
 class SceneObject;
+class UrlOpener;
 
 // What the program hands the scene: the services that live outside it.
 struct SceneServices {
     AudioDevice* audio = nullptr;
     PointerInput* pointer = nullptr;
     std::filesystem::path dataFolder;
-    HttpClient* http = nullptr;      // none: the game plays offline
-    const Config* config = nullptr;  // the online settings; none: every address empty
+    HttpClient* http = nullptr;           // none: the game plays offline
+    const Config* config = nullptr;       // the online settings; none: every address empty
+    UrlOpener* urlOpener = nullptr;       // none: outside addresses are only recorded
     std::filesystem::path cacheFolder{};  // downloads (game-data bundles); empty: none kept
 };
 
@@ -44,6 +46,8 @@ class SceneBuilder {
     void BuildTable();
     // The board: rows of slots, the deck, the card animations, the hint arrow.
     void BuildBoard();
+    // The suit-change window over the board.
+    void BuildSuitWindow();
     // The main window with its sub-windows and help pages.
     void BuildMainWindow();
 

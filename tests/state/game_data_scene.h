@@ -39,7 +39,8 @@ struct GameDataRun {
     GameDataRun(const std::filesystem::path& data, const std::filesystem::path& cache,
                 const Config& config, HttpClient* client)
         : http(client) {
-        SceneBuilder(scene, art, SceneServices{nullptr, nullptr, data, http, &config, cache})
+        SceneBuilder(scene, art,
+                     SceneServices{nullptr, nullptr, data, http, &config, nullptr, cache})
             .Build();
         gc = GameControl::control;
         assets = AssetManager::control;

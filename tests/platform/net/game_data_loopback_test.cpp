@@ -58,7 +58,7 @@ struct LoopbackRun {
         config.Assign("bundle_url=" + host.url() + "data.zip", error);
         config.Assign("reachability_url=" + host.url() + "online.txt", error);
         SceneBuilder(scene, art,
-                     SceneServices{nullptr, nullptr, data, &http, &config, data / "cache"})
+                     SceneServices{nullptr, nullptr, data, &http, &config, nullptr, data / "cache"})
             .Build();
         gc = GameControl::control;
         assets = AssetManager::control;
