@@ -28,6 +28,15 @@ class WebControl : public Component {
     std::vector<int32_t> savedGrades;  // stand-in record
     int32_t practiceSaves = 0;         // stand-in record
 
+    // The requests the social client makes (web_control_social.cpp). Stand-ins completed
+    // with the game-server client: each records its call in socialRequests.
+    bool first_fetch_success = false;  // a user reply was handled in this run
+    void FetchUserData();
+    void FetchFriends();
+    void UpdateFriendCountServer();
+    void GetServerInfo();
+    std::vector<std::string> socialRequests;  // stand-in record
+
   protected:
     void Created() override;
     void Destroyed() override;

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "../support/social_session.h"
 #include "game_flow_scene.h"
 #include "platform/ui/slider.h"
 
@@ -32,17 +34,21 @@ TEST_F(GameStartTest, NoAdvertBeforeTheFirstTwoGamesOfARun) {
     GameFlowScene& g = Launch();
     g.gc->advert_counter = 50;  // far past the games-per-advert threshold
     g.ads->has_been_init = true;
+    auto adverts = [&] {
+        return std::ranges::count_if(
+            log.lines(), [](const LogLine& l) { return l.text == "ShowAdvertNewGame"; });
+    };
     ASSERT_TRUE(g.StartFirstGame());
-    EXPECT_EQ(g.ads->videoAdverts, 0);
+    EXPECT_EQ(adverts(), 0);
     ASSERT_TRUE(FinishAndStartNext(g));  // the second game
-    EXPECT_EQ(g.ads->videoAdverts, 0);
+    EXPECT_EQ(adverts(), 0);
     EXPECT_TRUE(g.engine->first_game_played);
     ASSERT_TRUE(FinishAndStartNext(g));  // the third
-    EXPECT_EQ(g.ads->videoAdverts, 1);
+    EXPECT_EQ(adverts(), 1);
     EXPECT_TRUE(log.Contains("ShowAdvertNewGame"));
     g.ads->watched_rewarded_ad = true;  // a rewarded video in this game
     ASSERT_TRUE(FinishAndStartNext(g));
-    EXPECT_EQ(g.ads->videoAdverts, 1);
+    EXPECT_EQ(adverts(), 1);
     EXPECT_FALSE(g.ads->watched_rewarded_ad);  // cleared for the new game
 }
 
@@ -238,6 +244,7 @@ TEST_F(GameStartTest, OneTimeHelpPagesComeOneAtATimeInTheirOrder) {
     };
     GameFlowScene& g = Launch();
     ASSERT_TRUE(g.StartFirstGame());
+    test::SocialSession session;
     SceneObject& sliderObject = g.scene.CreateObject("Speed");
     Slider& speed = sliderObject.AddComponent<Slider>();
     speed.minValue = 1;
@@ -255,7 +262,7 @@ TEST_F(GameStartTest, OneTimeHelpPagesComeOneAtATimeInTheirOrder) {
         g.engine->popup_minor_trophy = tc.minorDue;
         g.engine->share_type = 0;
         g.engine->show_intro_popups = true;
-        g.social->logged_in = tc.loggedIn;
+        session.Set(g.scene, tc.loggedIn);
         speed.SetValue(tc.speed);
         g.mainWindow->pending_popup_window.clear();
         // The rightmost pile can move one place, three places or both.
