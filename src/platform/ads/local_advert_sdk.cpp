@@ -48,7 +48,6 @@ bool LocalAdvertSdk::Answer(AdvertResult result) {
 void LocalAdvertSdk::Deliver(AdvertResult result) {
     auto done = std::exchange(done_, nullptr);
     if (card != nullptr) card->Hide();
-    readyAt_ = now_ + kReadySeconds;
     deliver_ = [done, result] { done(result); };
     deliverFrame_ = scene().time().frameCount;
 }

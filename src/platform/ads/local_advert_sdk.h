@@ -14,7 +14,7 @@ class OverlayCard;
 // The advertising service as this machine can have it: no network, no real adverts.
 // Supported only with a game identifier; it then initialises itself at start (as the
 // service's own start-up does) unless initializeAtStart is off. Every placement becomes
-// ready kReadySeconds after initialising and again after each advert. Show puts a plain
+// ready kReadySeconds after initialising and stays ready between adverts. Show puts a plain
 // card over the game that counts kVideoSeconds down with a Skip button and ends with
 // Close; results come a frame later. Its clock is the unscaled frame time, so a game
 // whose time scale is 0 behind the card does not hold it.
