@@ -316,15 +316,13 @@ TEST_F(FacebookSTest, TheProfilePageShowsTheOwnPictureAsItArrives) {
     OnlineScene s;
     s.WriteProfile(Profile(kTwoFriends, 2, true));
     s.Start();
-    // The profile window is not part of the program's scene yet: a stand-in with its
-    // picture element.
-    ProfileWindow& profile = s.scene.CreateObject("ProfileWindow").AddComponent<ProfileWindow>();
-    profile.profilePic = &s.scene.CreateObject("profilePic").AddComponent<Image>();
-    Main_References::control->profileWindowScript = &profile;
+    ProfileWindow& profile = *Main_References::control->profileWindowScript;
     s.window->pending_window = 8;
     s.window->OpenWindow();
     s.Seconds(2);
     ASSERT_EQ(s.window->current_window, 8);
+    ASSERT_NE(profile.profilePic, nullptr);
+    EXPECT_NE(profile.profilePic->sprite, s.social->profile_pic);
     s.social->internet_verified = true;
     ASSERT_TRUE(s.RunUntil([&] { return s.gc->profile_picture_fetched; }));
     EXPECT_EQ(profile.profilePic->sprite, s.social->profile_pic);

@@ -12,9 +12,12 @@ namespace tw::test {
 // an earlier run: a profile file of one player who was logged in, no screen involved.
 class SocialSession {
   public:
-    // The profile the stand-in answers from (written on the first Set).
-    std::string profileJson =
-        R"({"user_id": "1", "first_name": "Test", "logged_in": true, "friends": []})";
+    explicit SocialSession(const std::string& userId = "1", const std::string& firstName = "Test")
+        : profileJson(R"({"user_id": ")" + userId + R"(", "first_name": ")" + firstName +
+                      R"(", "logged_in": true, "friends": []})") {}
+
+    // The profile the stand-in answers from (written by Set).
+    std::string profileJson;
 
     void Set(Scene& scene, bool loggedIn) {
         LocalSocialSdk* sdk = scene.FindComponent<LocalSocialSdk>(true);

@@ -46,7 +46,7 @@ void LocalSocialSdk::Later(std::function<void()> call) {
 void LocalSocialSdk::Init(InitDone onInitComplete, GameShown onGameShown) {
     if (!initialized_) {
         initialized_ = true;
-        RestoreSession();
+        if (!loggedOut_) RestoreSession();
     }
     if (onGameShown) onGameShown_ = std::move(onGameShown);
     if (onInitComplete) Later(std::move(onInitComplete));
@@ -58,6 +58,7 @@ bool LocalSocialSdk::RestoreSession() {
     std::optional<SocialProfile> p = SocialProfile::Load(profileFile);
     if (!p || !p->loggedIn) return false;
     loggedIn_ = true;
+    loggedOut_ = false;
     userId_ = p->userId;
     permissions_ = {"public_profile", "user_friends"};
     return true;
@@ -65,6 +66,7 @@ bool LocalSocialSdk::RestoreSession() {
 
 void LocalSocialSdk::LogOut() {
     loggedIn_ = false;
+    loggedOut_ = true;
     userId_.clear();
     permissions_.clear();
 }

@@ -47,7 +47,8 @@ class LocalSocialSdk : public Component, public SocialSdk {
                    std::function<void(const SocialShareResult&)> done) override;
 
     // Logs in without asking when the profile file says the player was logged in before
-    // (as a real SDK restores its last session); Init does this. True when logged in.
+    // (as a real SDK restores its last session); Init does this unless the player logged
+    // out. True when logged in.
     bool RestoreSession();
     void LogOut();
 
@@ -82,6 +83,7 @@ class LocalSocialSdk : public Component, public SocialSdk {
     std::vector<Pending> pending_;
     bool initialized_ = false;
     bool loggedIn_ = false;
+    bool loggedOut_ = false;  // a log-out forgets the remembered session
     std::string userId_;
     std::vector<std::string> permissions_;
     GameShown onGameShown_;

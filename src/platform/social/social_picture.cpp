@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 #include <cairo.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <cstring>
 
 #include "platform/core/log.h"
+#include "platform/render/fonts.h"
 
 namespace tw {
 namespace {
@@ -48,6 +50,40 @@ std::shared_ptr<SocialTexture> FromPng(const std::filesystem::path& file, int si
     return t;
 }
 
+// The name's first letter in white over the middle of the picture, when fonts are up
+// (a headless run without them gets the disc alone).
+void DrawLetter(SocialTexture& t, const std::string& name) {
+    if (TTF_WasInit() == 0) return;
+    const char letter[2] = {
+        name.empty() ? '?' : static_cast<char>(std::toupper(static_cast<unsigned char>(name[0]))),
+        0};
+    Fonts fonts;
+    TTF_Font* font = fonts.Get(t.width * 55 / 100, true);
+    if (font == nullptr) return;
+    SDL_Surface* glyph = TTF_RenderUTF8_Blended(font, letter, SDL_Color{255, 255, 255, 255});
+    if (glyph == nullptr) return;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyph, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(glyph);
+    if (argb == nullptr) return;
+    const int x0 = (t.width - argb->w) / 2;
+    const int y0 = (t.height - argb->h) / 2;
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(
+            static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) {
+            const int tx = x0 + x;
+            const int ty = y0 + y;
+            if (tx < 0 || ty < 0 || tx >= t.width || ty >= t.height) continue;
+            const uint32_t a = row[x] >> 24;
+            uint32_t& out = t.pixels[static_cast<size_t>(ty) * t.width + tx];
+            auto mix = [a](uint32_t under) { return (255 * a + under * (255 - a)) / 255; };
+            out = (out & 0xFF000000u) | (mix((out >> 16) & 255) << 16) |
+                  (mix((out >> 8) & 255) << 8) | mix(out & 255);
+        }
+    }
+    SDL_FreeSurface(argb);
+}
+
 // The name's initial on a disc whose colour follows the name.
 std::shared_ptr<SocialTexture> Initial(const std::string& name, int side) {
     auto t = Blank(side);
@@ -59,17 +95,6 @@ std::shared_ptr<SocialTexture> Initial(const std::string& name, int side) {
                          0.5 + (hash / 35 % 4) * 0.1);
     cairo_arc(cr, side / 2.0, side / 2.0, side / 2.0, 0, 6.2832);
     cairo_fill(cr);
-    const char letter[2] = {
-        name.empty() ? '?' : static_cast<char>(std::toupper(static_cast<unsigned char>(name[0]))),
-        0};
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    cairo_set_font_size(cr, side * 0.55);
-    cairo_text_extents_t ext;
-    cairo_text_extents(cr, letter, &ext);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_move_to(cr, (side - ext.width) / 2 - ext.x_bearing,
-                  (side - ext.height) / 2 - ext.y_bearing);
-    cairo_show_text(cr, letter);
     cairo_destroy(cr);
     cairo_surface_flush(s);
     // Cairo keeps premultiplied alpha; the sprites want it straight.
@@ -91,6 +116,7 @@ std::shared_ptr<SocialTexture> Initial(const std::string& name, int side) {
         }
     }
     cairo_surface_destroy(s);
+    DrawLetter(*t, name);
     return t;
 }
 
