@@ -39,7 +39,7 @@ struct OnlineScene {
     testing::TempFolder folder;
     Scene scene;
     PointerInput pointer{scene};
-    ArtBook art{false};
+    ArtBook art;
     Config config;
     FacebookS* social = nullptr;
     AdControl* ads = nullptr;
@@ -50,7 +50,9 @@ struct OnlineScene {
     LocalSocialSdk* socialSdk = nullptr;
     LocalAdvertSdk* advertSdk = nullptr;
 
-    explicit OnlineScene(const std::string& advertId = "", bool withProfile = true) {
+    explicit OnlineScene(const std::string& advertId = "", bool withProfile = true,
+                         bool withPixels = false)
+        : art(withPixels) {
         Log::SetEchoToStderr(false);
         scene.random().Seed(7);
         std::string error;
