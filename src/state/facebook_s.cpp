@@ -67,7 +67,11 @@ void FacebookS::OnInitComplete() {
     }
     Log::Info("FB Logged in during Init");
     const std::optional<SocialAccessToken> token = sdk->CurrentAccessToken();
-    SetSocialId(token ? token->userId : std::string());
+    if (!token || !IsSocialUserId(token->userId)) {
+        Log::Warning("The social network gave a user id that is not all digits");
+        return;
+    }
+    SetSocialId(token->userId);
     SendProfileQueries();
 }
 

@@ -423,3 +423,80 @@ TEST_F(FacebookSTest, AScreenLeftByLeavingTheAppDoesNotKeepTheGameFrozen) {
 
 }  // namespace
 }  // namespace tw
+
+namespace tw {
+namespace {
+
+// A social SDK that answers with whatever the test gives it; answers wait for Flush.
+class HostileSdk : public SocialSdk {
+  public:
+    std::string userId;
+    nlohmann::json friends;
+    std::vector<std::string> queries;
+    std::vector<std::function<void()>> pending;
+
+    bool IsInitialized() const override { return true; }
+    bool IsLoggedIn() const override { return loggedIn; }
+    void Init(InitDone done, GameShown) override {
+        if (done) pending.push_back(done);
+    }
+    void ActivateApp() override {}
+    std::optional<SocialAccessToken> CurrentAccessToken() const override {
+        return SocialAccessToken{userId, {}};
+    }
+    void LogInWithReadPermissions(std::vector<std::string>,
+                                  std::function<void(const SocialLoginResult&)> done) override {
+        loggedIn = true;
+        pending.push_back([done] { done({}); });
+    }
+    void GraphQuery(std::string path, std::function<void(const SocialGraphResult&)> done) override {
+        queries.push_back(path);
+        SocialGraphResult r;
+        if (path == "me/friends") r.dictionary = friends;
+        if (path == "/me?fields=first_name") r.dictionary = {{"first_name", "Mal"}};
+        pending.push_back([done, r] { done(r); });
+    }
+    void FeedShare(SocialFeedShare, std::function<void(const SocialShareResult&)>) override {}
+    void Flush() {
+        auto due = std::move(pending);
+        pending.clear();
+        for (auto& f : due) f();
+    }
+    bool loggedIn = false;
+};
+
+TEST_F(FacebookSTest, IdsThatAreNotAllDigitsNeverReachAGraphPathOrTheSocialId) {
+    OnlineScene s;
+    s.Start();
+    HostileSdk sdk;
+    s.social->sdk = &sdk;  // an SDK that hands out what a real network might
+    s.social->internet_verified = true;
+    s.window->WindowHelp(44);
+    s.Seconds(2);
+
+    sdk.userId = "12/../me";
+    s.social->FB_Login();
+    sdk.Flush();
+    EXPECT_TRUE(s.gc->fb_token.empty());
+    EXPECT_TRUE(log.Contains("User cancelled login"));
+
+    sdk.userId = "12";
+    sdk.loggedIn = false;
+    sdk.friends = {
+        {"data",
+         {{{"id", "5/picture?fields=email"}, {"name", "Eve"}}, {{"id", "7"}, {"name", "Gus"}}}},
+        {"summary", {{"total_count", 2}}}};
+    s.social->FB_Login();
+    for (int i = 0; i < 4; ++i) sdk.Flush();
+    EXPECT_EQ(s.gc->fb_token, "x12x");
+    EXPECT_EQ(s.gc->friend_list, std::vector<std::string>{"x7x"});
+    s.social->GetFriendPics();
+    sdk.Flush();
+    EXPECT_EQ(sdk.queries.back(), "7/picture?type=square&height=128&width=128");
+    EXPECT_TRUE(std::ranges::none_of(
+        sdk.queries, [](const std::string& q) { return q.find("email") != std::string::npos; }));
+    s.social->sdk = s.socialSdk;
+}
+
+}  // namespace
+}  // namespace tw
