@@ -5,6 +5,7 @@
 #include "platform/render/sdl_renderer.h"
 #include "platform/ui/canvas.h"
 #include "scene/scene_builder.h"
+#include "scene/scene_friends.h"
 #include "scene/scene_parts.h"
 #include "scene/scene_ranking.h"
 #include "state/game_control.h"
@@ -72,6 +73,9 @@ MainWindow& MakeMainWindow(Scene& scene, const ArtBook& book, Canvas* table) {
     }
     BuildRankingWindow(kit, *window.subWindows[12], window, book);
     BuildProfileWindow(kit, *window.subWindows[7], window);
+    BuildFriendsWindow(kit, *window.subWindows[2], window);
+    BuildShopWindow(kit, *window.subWindows[9], window);
+    BuildRewardPopups(kit, window);
     const std::array<SpriteRef, 52> noFaces{};
     const GameControl* player = GameControl::control;
     HelpPageLayout::Build(

@@ -9,11 +9,6 @@ void WebControl::FetchUserData() {
     socialRequests.push_back("FetchUserData");
 }
 
-// Completed with the game-server client: the friends request.
-void WebControl::FetchFriends() {
-    socialRequests.push_back("FetchFriends");
-}
-
 // Completed with the game-server client: the friend-count request.
 void WebControl::UpdateFriendCountServer() {
     socialRequests.push_back("UpdateFriendCountServer");

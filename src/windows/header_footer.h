@@ -34,7 +34,9 @@ class HeaderFooter : public Component {
     Button* buttonSuitChange = nullptr;
     Image* suitChangeButtonBackground = nullptr;
     Image* iconPlay = nullptr;
-    Text* ratingText = nullptr;  // the rating of the chosen view
+    Text* ratingText = nullptr;                // the rating of the chosen view
+    Image* backgroundButtonCurrent = nullptr;  // the current-season view button
+    int32_t medalStats = 0;                    // the view: 0 all time, 1 current season
 
     bool locks_active = false;  // the suit-change button's lock icons are in
     // Run flags of the bar's animations; others clear them to stop the animation.

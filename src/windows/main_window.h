@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/routine.h"
+#include "platform/render/sprite.h"
 #include "state/gui_panel.h"
 
 namespace tw {
@@ -17,6 +18,7 @@ class GameControl;
 class Image;
 class PanelAnimator;
 class SceneObject;
+class ShopArrowAnim;
 class Slider;
 class SoundController;
 class Text;
@@ -198,15 +200,12 @@ class MainWindow : public GUIPanel {
     // --- Completed with the menu, settings, shop and ranking pages (main_window_later.cpp).
     // Until then each records its call in laterCalls, so the window's calls can be checked.
     void LoadSettings();
-    void UpdateFriendsWindow();
-    void StartShopArrows();
-    Routine FriendInviteAnim();
     void ButtonShop();
     void ButtonNewGame();
+    void ShareGame();
+    std::string FetchRandomSharePhrase() const;
     std::vector<std::string> laterCalls;  // stand-in record
-    // The combo reward popup; ends when it has been shown.
-    Routine PopupComboWindow();
-    Slider* speedSlider = nullptr;  // the settings page's speed slider; set in the scene
+    Slider* speedSlider = nullptr;        // the settings page's speed slider; set in the scene
 
     // --- The season ranking's opener and more-info page (main_window_rankings.cpp) ---
     void ButtonRankings();
@@ -216,8 +215,57 @@ class MainWindow : public GUIPanel {
     void WindowRanked(int32_t n);
     void SetRankedBannerText(int32_t n);
     void SetProfileBannerText(const std::string& text);
-    // Completed with the friends board: shows rank sub-window n.
+
+    // --- The friends board: opener, mode buttons, header (main_window_friends.cpp) ---
+    int32_t friend_window = 0;                 // 0 all-time, 1 current season
+    std::vector<SceneObject*> rankSubWindows;  // element i is rank sub-window i + 1
+    Text* noFriendsMessage = nullptr;
+    Text* seasonalComingSoonMessage = nullptr;
+    Text* textButtonFriendCurrent = nullptr;
+    Image* buttonImageAllTime = nullptr;
+    Image* buttonImageCurrent = nullptr;
+    SpriteRef buttonActive, buttonInactive;
+    Text* textPositionFriends = nullptr;
+    Image* positionFriendsBackground = nullptr;
+    void ButtonFriends();
+    Routine CheckForUpdateFriends();
+    void ButtonFriendsFinal();
+    void ButtonFriendsCurrent();
+    void ButtonFriendsAllTime();
     void SetRankSubWindows(int32_t n);
+    void UpdateFriendsWindow();
+    void SetFriendWindow(int32_t mode);
+
+    // --- Getting more suit changes and the invite (main_window_shop.cpp) ---
+    Text* textSuitChangesCount = nullptr;
+    Image* getMoreSuitChangesCountBackground = nullptr;
+    Image* getMoreSuitChangesFace1 = nullptr;
+    Image* getMoreSuitChangesFace2 = nullptr;
+    std::vector<ShopArrowAnim*> shopArrowAnimList;
+    int32_t current_shop_arrow = 0;
+    Image* friendInviteBackgroundImage = nullptr;
+    Text* textSharePhrase = nullptr;  // the share offer's reward
+    void UpdateGetMoreSuitChangesWindow();
+    void ButtonAdButtonInfo();
+    void StartShopArrows();
+    void StartNextShopArrow();
+    Routine FriendInviteAnim();
+
+    // --- Reward popups' content (main_window_popups.cpp) ---
+    Text* comboWindowText = nullptr;
+    Text* comboWindowSuitChangeText = nullptr;
+    Text* minorTrophyText = nullptr;
+    Text* minorTrophyText2 = nullptr;
+    Image* minorTrophyImage = nullptr;
+    Image* firstMedalImage = nullptr;
+    Text* textFirstMedalPoints20 = nullptr;
+    Text* textNewFriends = nullptr;
+    Text* textNewFriendsBonusCount = nullptr;
+    Text* textRolledOver46 = nullptr;
+    Image* imageRolledOver46 = nullptr;
+    // The combo reward popup; ends when the window has fully closed.
+    Routine PopupComboWindow();
+    void WindowRolledOver(int32_t season);
 
   protected:
     // The main window's own creation step is empty: the panel speed is the scene's.
@@ -227,6 +275,15 @@ class MainWindow : public GUIPanel {
 
   private:
     bool rankings_opener_running_ = false;  // the ranking opener waits for the server
+    bool friends_opener_running_ = false;   // the friends opener waits for the server
+    int32_t friend_invite_run_ = 0;         // the invite flashing that may go on
+    bool continuing_arrow_chain_ = false;   // a new pass of the arrows' own chain
+    RoutineRef shop_arrow_routine_;
+    ShopArrowAnim* shop_arrow_moving_ = nullptr;
+    void SwitchFriendsMode(int32_t mode);
+    void StartArrow(int32_t index);
+    // Sub-window n is what the shown window shows.
+    bool SubWindowShown(int32_t n) const;
     SoundController* Sound() const;
     Engine* TheEngine() const;
     // Places the banner and the close button on the frame's top edge.

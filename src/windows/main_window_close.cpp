@@ -8,6 +8,7 @@
 #include "state/main_references.h"
 #include "state/sound_controller.h"
 #include "windows/main_window.h"
+#include "windows/rank_scroller_controller.h"
 #include "windows/window_ranking.h"
 
 namespace tw {
@@ -52,6 +53,8 @@ void MainWindow::HideWindow() {
 Routine MainWindow::DelayedHide() {
     shop_arrow_animation = false;
     if (rankingList != nullptr) rankingList->SetActive(false);
+    if (Main_References::control && Main_References::control->rankScrollerController)
+        Main_References::control->rankScrollerController->active = false;
     // A handler that sets pending_window and help_window in this frame is seen below.
     co_await EndOfFrame{};
 

@@ -188,11 +188,12 @@ TEST_F(FacebookSTest, OnlyALaterHigherFriendTotalAsksTheServerForTheNewFriends) 
     s.WriteProfile(Profile(R"([{"id": "11", "name": "Bo"}, {"id": "22", "name": "Cy"},
                                {"id": "33", "name": "Di"}])",
                            12));
+    const int32_t friendFetches = s.web->friendFetches;
     s.social->CheckForNewFriends();
     s.Frames(3);
     EXPECT_EQ(s.gc->friend_count, 12);
-    EXPECT_EQ(s.web->socialRequests,
-              (std::vector<std::string>{"UpdateFriendCountServer", "FetchFriends"}));
+    EXPECT_EQ(s.web->socialRequests, std::vector<std::string>{"UpdateFriendCountServer"});
+    EXPECT_EQ(s.web->friendFetches, friendFetches + 1);
     EXPECT_EQ(s.gc->friend_list, (std::vector<std::string>{"x11x", "x22x", "x33x"}));
 
     // Total 0: logged, the friends list stays as it was.
