@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/ads/local_advert_sdk.h"
+#include "platform/anim/panel_animator.h"
 #include "platform/app/config.h"
 #include "platform/core/scene.h"
 #include "platform/social/local_social_sdk.h"
@@ -9,6 +10,9 @@
 #include "scene/scene_builder.h"
 #include "state/ad_control.h"
 #include "state/facebook_s.h"
+#include "state/main_references.h"
+#include "windows/main_window.h"
+#include "windows/window_layout_kit.h"
 
 namespace tw {
 namespace {
@@ -25,6 +29,34 @@ SpriteRef MissingPicture(const ArtBook& art) {
         cairo_arc(cr, 64, 128, 48, M_PI, 2 * M_PI);
         cairo_fill(cr);
     });
+}
+
+// Keeps its object just below the bottom edge of the main window's frame, whose size
+// follows the sub-window shown.
+class BelowFrame : public Component {
+  public:
+    const MainWindow* window = nullptr;
+
+  protected:
+    void Update() override {
+        if (window != nullptr && window->windowRect != nullptr) {
+            object().localPosition = {0, -window->windowRect->size.y / 2 - 40, 0};
+        }
+    }
+};
+
+// The frame's social log-in button; its background is what the window animates, and the
+// window hides it once the player is logged in.
+void BuildLoginButton(Scene& scene, MainWindow& window, FacebookS& social) {
+    if (window.m_Window1 == nullptr) return;
+    WindowLayoutKit kit{scene};
+    SceneObject& frame = window.m_Window1->object();
+    Image& background = kit.Picture("ButtonLoginFacebookBackground", &frame, {0, 0}, {222, 60},
+                                    nullptr, Color{0.55f, 0.68f, 0.95f, 1});
+    background.object().AddComponent<BelowFrame>().window = &window;
+    window.buttonLoginFacebookBackground = &background.object().AddComponent<PanelAnimator>();
+    kit.CaptionButton("ButtonLoginFacebook", &background.object(), {0, 0}, {210, 52}, nullptr,
+                      Color{0.23f, 0.35f, 0.60f, 1}, "Log In", [&social] { social.FB_Login(); });
 }
 
 }  // namespace
@@ -48,6 +80,12 @@ void SceneBuilder::BuildOnlineServices() {
     if (FacebookS* client = FacebookS::controls) {
         client->sdk = &social;
         client->profile_pic_missing = MissingPicture(art_);
+    }
+    MainWindow* window =
+        Main_References::control != nullptr ? Main_References::control->mainWindowScript : nullptr;
+    if (window == nullptr) window = scene_.FindComponent<MainWindow>(true);
+    if (window != nullptr && FacebookS::controls != nullptr) {
+        BuildLoginButton(scene_, *window, *FacebookS::controls);
     }
     if (AdControl* ads = AdControl::control) {
         ads->sdk = &adverts;

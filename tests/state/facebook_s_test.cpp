@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "online_scene.h"
+#include "platform/anim/panel_animator.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "windows/header_footer.h"
@@ -21,6 +22,13 @@ constexpr const char* kTwoFriends = R"([{"id": "11", "name": "Bo"}, {"id": "22",
 struct FacebookSTest : ::testing::Test {
     LogCapture log;
 
+    // Ann's profile with two friends; started, online and initialised.
+    static void Online(OnlineScene& s, int total = 2) {
+        s.WriteProfile(Profile(kTwoFriends, total));
+        s.Start();
+        s.social->internet_verified = true;
+        s.Seconds(0.5f);
+    }
     // Online, initialised and logged in as user 123 through the log-in screen.
     static void LogIn(OnlineScene& s) {
         s.Start();
@@ -84,10 +92,7 @@ TEST_F(FacebookSTest, ARememberedSessionFetchesTheProfileAtInitialisation) {
 
 TEST_F(FacebookSTest, LoggingInOnTheScreenGivesTheSocialIdNamePictureAndFriends) {
     OnlineScene s;
-    s.WriteProfile(Profile(kTwoFriends, 2));
-    s.Start();
-    s.social->internet_verified = true;
-    s.Seconds(0.5f);
+    Online(s);
     s.social->FB_Login();
     EXPECT_TRUE(s.gc->connecting);
     s.Frames(2);
@@ -118,6 +123,22 @@ TEST_F(FacebookSTest, LoggingInOnTheScreenGivesTheSocialIdNamePictureAndFriends)
     EXPECT_EQ(Count(s.web->socialRequests, "FetchUserData"), 1);
     EXPECT_EQ(Count(s.web->socialRequests, "UpdateFriendCountServer"), 0);
     EXPECT_EQ(s.ShownPage(), 28);
+}
+
+TEST_F(FacebookSTest, TheFramesLogInButtonLogsInAndLeavesOnceLoggedIn) {
+    OnlineScene s;
+    Online(s);
+    s.window->WindowHelp(44);  // "You were logged out"
+    s.Seconds(2);
+    SceneObject* background = &s.window->buttonLoginFacebookBackground->object();
+    ASSERT_TRUE(background->activeInHierarchy());
+    s.Tap(background->FindChild("ButtonLoginFacebook")->GetComponent<Button>());
+    s.Frames(2);
+    ASSERT_TRUE(s.socialSdk->screen->shown());
+    s.Tap(s.socialSdk->screen->right);  // "Continue as Ann"
+    EXPECT_EQ(s.ShownPage(), 28);
+    EXPECT_EQ(s.gc->fb_token, "x123x");
+    EXPECT_FALSE(background->activeSelf()) << "no log-in button once logged in";
 }
 
 TEST_F(FacebookSTest, AFailedLogInHidesTheLoadingPanelAndShowsPage45) {
@@ -410,10 +431,7 @@ TEST_F(FacebookSTest, ShareResults) {
 
 TEST_F(FacebookSTest, AScreenLeftByLeavingTheAppDoesNotKeepTheGameFrozen) {
     OnlineScene s;
-    s.WriteProfile(Profile(kTwoFriends, 2));
-    s.Start();
-    s.social->internet_verified = true;
-    s.Seconds(0.5f);
+    Online(s);
     s.social->FB_Login();
     s.Frames(2);
     ASSERT_EQ(s.scene.time().timeScale, 0.0f);

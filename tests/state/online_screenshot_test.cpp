@@ -10,8 +10,8 @@
 namespace tw {
 namespace {
 
-// Draws the social stand-in's log-in screen and the advert stand-in's card over the game
-// to PNG files in the build folder, for looking at.
+// Draws the window's log-in button, the social stand-in's log-in screen and the advert stand-in's
+// card over the game to PNG files in the build folder, for looking at.
 TEST(OnlineScreenshot, DrawsTheLogInScreenAndTheAdvertCard) {
     SdlContext sdl(false);
     ASSERT_TRUE(sdl.ok()) << sdl.error();
@@ -22,6 +22,9 @@ TEST(OnlineScreenshot, DrawsTheLogInScreenAndTheAdvertCard) {
     s.Seconds(LocalAdvertSdk::kReadySeconds + 0.5);
     const std::filesystem::path folder = std::filesystem::path(TARNWICK_BINARY).parent_path();
 
+    s.window->WindowHelp(44);
+    s.Seconds(2);
+    EXPECT_TRUE(WriteScreenshot(s.scene, (folder / "social_login_button.png").string()));
     s.social->FB_Login();
     s.Frames(2);
     ASSERT_TRUE(s.socialSdk->screen->shown());
