@@ -18,12 +18,12 @@
 #include "game/ghost_card.h"
 #include "game/mouse_card.h"
 #include "game/mouse_detect.h"
-#include "platform/anim/panel_animation_settings.h"
 #include "platform/art/art_book.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/null_audio_backend.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "platform/input/pointer_input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "scene/scene_builder.h"
@@ -47,6 +47,7 @@ struct GameFlowScene {
     static constexpr float kFrame = 1.0f / 60.0f;
 
     Scene scene;
+    PointerInput input{scene};
     ArtBook art{false};
     NullAudioBackend* sound = nullptr;
     std::unique_ptr<AudioDevice> audio;
@@ -77,9 +78,7 @@ struct GameFlowScene {
         auto backend = std::make_unique<NullAudioBackend>([this] { return scene.time().time; });
         sound = backend.get();
         audio = std::make_unique<AudioDevice>(std::move(backend));
-        SceneBuilder(scene, art, SceneServices{audio.get(), nullptr, folder}).Build();
-        // The game's panels run at speed 4.
-        scene.FindComponent<PanelAnimationSettings>(true)->panelSpeed = 4;
+        SceneBuilder(scene, art, SceneServices{audio.get(), &input, folder}).Build();
         refs = Main_References::control;
         engine = Engine::main;
         header = scene.FindComponent<HeaderFooter>(true);
@@ -95,16 +94,12 @@ struct GameFlowScene {
         arrow = scene.FindComponent<ArrowControl>(true);
         retry = scene.FindComponent<InternetRetry>(true);
         trophy = engine->trophyAnim;
-        // The header bar's suit-change button and play icon, which the hint arrow points
-        // at; the bar itself is not built yet.
+        // The header bar's suit-change button, which the hint arrow points at; the bar
+        // does not have it yet.
         SceneObject& suitButton = scene.CreateObject("buttonSuitChange");
         suitButton.localPosition = {400, 900, 0};
         suitButton.size = {80, 60};
         header->buttonSuitChange = &suitButton.AddComponent<Button>();
-        SceneObject& play = scene.CreateObject("iconPlay");
-        play.localPosition = {120, 40, 0};
-        play.size = {60, 60};
-        header->iconPlay = &play.AddComponent<Image>();
     }
 
     void Frame() {
@@ -137,6 +132,10 @@ struct GameFlowScene {
             Run(0.7f);
         }
         return !mainWindow->window_is_active;
+    }
+    // A button of a help page, by its name in the page's layout.
+    SceneObject* PageButton(int32_t page, const char* name) const {
+        return mainWindow->helpSubWindows.at(static_cast<size_t>(page - 1))->FindChild(name);
     }
     // The help page the main window shows, or 0.
     int32_t PageShown() const {
@@ -195,6 +194,27 @@ struct GameFlowScene {
         mouse->ActivateMouseCard(engine->selectedCard);
         if (target != nullptr) mouse->targetCardPosition = target->object().WorldPosition();
         engine->StartRoutine(engine->ConfirmPlay());
+    }
+    // A tap on the element, as the player makes it: press and release a frame apart.
+    void Tap(const SceneObject& element) {
+        const Vec2 at = element.WorldPosition().xy();
+        input.Press(at);
+        Frame();
+        input.Release(at);
+        Frame();
+    }
+    // The player's move: the pile at `from` pressed and dragged onto the pile at `to`.
+    void Drag(size_t from, size_t to) {
+        const Vec2 a = engine->cardsList.at(from)->mouseDetect->object().WorldPosition().xy();
+        const Vec2 b = engine->cardsList.at(to)->mouseDetect->object().WorldPosition().xy();
+        input.Press(a);
+        Frame();
+        for (int k = 1; k <= 4; ++k) {
+            input.Move(a + (b - a) * (static_cast<float>(k) / 4));
+            Frame();
+        }
+        input.Release(b);
+        Frame();
     }
     // The first legal move, rightmost pile first; false when there is none.
     bool MoveFirst() {

@@ -187,15 +187,18 @@ TEST_F(AdControlTest, TheNewGameButtonStartsTheGameWithOrWithoutAnAdvert) {
         s.window->pending_window = 7;  // the menu, whose new-game button asks for it
         s.window->OpenWindow();
         s.Seconds(2);
-        s.window->laterCalls.clear();
         s.ads->new_game_clicked_ad = true;
         s.ads->ShowVideoAdvert();
         if (ready) {
             ASSERT_TRUE(s.advertSdk->showing());
             s.advertSdk->Answer(AdvertResult::Finished);
             s.Frames(2);
-            // The button runs again; with the counter at 0 it starts the game.
-            EXPECT_EQ(s.window->laterCalls, std::vector<std::string>{"ButtonNewGame"});
+            // The button runs again; with the counter at 0 it starts the game as the
+            // window leaves.
+            EXPECT_TRUE(s.window->game_restart_pending);
+            s.Seconds(2);
+            EXPECT_FALSE(s.window->window_is_active);
+            EXPECT_FALSE(s.window->game_restart_pending);
         } else {
             EXPECT_TRUE(log.Contains("Advert Not Ready"));
             EXPECT_TRUE(s.window->game_restart_pending);

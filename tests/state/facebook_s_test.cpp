@@ -8,6 +8,7 @@
 #include "platform/anim/panel_animator.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "state/main_loading.h"
 #include "windows/header_footer.h"
 #include "windows/profile_window.h"
 
@@ -164,14 +165,20 @@ TEST_F(FacebookSTest, AFailedLogInHidesTheLoadingPanelAndShowsPage45) {
         s.social->internet_verified = c.online;
         s.window->WindowHelp(44);  // the log-in reminder, whose button logs in
         s.Seconds(2);
+        MainLoading& loading = *Main_References::control->mainLoadingScript;
         s.social->FB_Login();
-        s.Frames(2);
+        s.Frames(1);
+        EXPECT_EQ(loading.panel_shown, c.online);
+        if (c.online) {
+            EXPECT_EQ(loading.loadingText->text, "Logging In...");
+        }
+        s.Frames(1);
         if (s.socialSdk->loginWaiting()) s.Tap(s.socialSdk->screen->left);  // Cancel
         s.Frames(3);
         EXPECT_EQ(s.scene.time().timeScale, 1.0f);
         EXPECT_TRUE(s.gc->fb_token.empty());
         EXPECT_EQ(log.Contains("User cancelled login"), c.online);
-        EXPECT_EQ(s.gc->internet_loaded, c.online);
+        EXPECT_FALSE(loading.panel_shown);
         EXPECT_EQ(s.ShownPage(), c.page);
     }
 }
@@ -184,9 +191,10 @@ TEST_F(FacebookSTest, AFirstNameErrorShowsPage45AndLogsTheError) {
     s.Seconds(2);
     s.socialSdk->failQueries = "graph error 190";
     s.social->internet_verified = true;
+    s.gc->connecting = true;  // the loading panel is up
     s.Seconds(0.5f);
     EXPECT_TRUE(log.Contains("graph error 190"));
-    EXPECT_TRUE(s.gc->internet_loaded);
+    EXPECT_FALSE(Main_References::control->mainLoadingScript->panel_shown);
     EXPECT_FALSE(s.social->first_login_success);
     EXPECT_EQ(s.social->profile_pic, nullptr);
     EXPECT_EQ(s.ShownPage(), 45);
