@@ -121,8 +121,8 @@ TEST_F(FacebookSTest, LoggingInOnTheScreenGivesTheSocialIdNamePictureAndFriends)
     EXPECT_EQ(s.social->picFetchList, (std::vector<std::string>{"11", "22"}));
     EXPECT_FALSE(s.gc->allow_fetch_friends);
     // The first listing is the baseline: the user record is fetched, nothing more.
-    EXPECT_EQ(Count(s.web->socialRequests, "FetchUserData"), 1);
-    EXPECT_EQ(Count(s.web->socialRequests, "UpdateFriendCountServer"), 0);
+    EXPECT_EQ(s.SentOf(WebControl::kFetchUserData), 1u);
+    EXPECT_EQ(s.SentOf(WebControl::kUpdateFriendCount), 0u);
     EXPECT_EQ(s.ShownPage(), 28);
 }
 
@@ -205,24 +205,25 @@ TEST_F(FacebookSTest, OnlyALaterHigherFriendTotalAsksTheServerForTheNewFriends) 
     s.WriteProfile(Profile(kTwoFriends, 10));
     LogIn(s);
     EXPECT_EQ(s.gc->friend_count, 10);
-    EXPECT_EQ(Count(s.web->socialRequests, "UpdateFriendCountServer"), 0);
+    EXPECT_EQ(s.SentOf(WebControl::kUpdateFriendCount), 0u);
+    s.AnswerUserRequests();
+    ASSERT_TRUE(s.web->first_fetch_success);
 
-    s.web->first_fetch_success = true;
     s.gc->first_time_server_fetch = true;
-    s.web->socialRequests.clear();
+    s.ClearSent();
     s.social->CheckForNewFriends();  // the same total: nothing is processed
     s.Frames(3);
-    EXPECT_TRUE(s.web->socialRequests.empty());
+    EXPECT_EQ(s.SentOf(WebControl::kUpdateFriendCount), 0u);
+    EXPECT_EQ(s.SentOf(WebControl::kFetchFriends), 0u);
 
     s.WriteProfile(Profile(R"([{"id": "11", "name": "Bo"}, {"id": "22", "name": "Cy"},
                                {"id": "33", "name": "Di"}])",
                            12));
-    const int32_t friendFetches = s.web->friendFetches;
     s.social->CheckForNewFriends();
     s.Frames(3);
     EXPECT_EQ(s.gc->friend_count, 12);
-    EXPECT_EQ(s.web->socialRequests, std::vector<std::string>{"UpdateFriendCountServer"});
-    EXPECT_EQ(s.web->friendFetches, friendFetches + 1);
+    EXPECT_EQ(s.Sent(), (std::vector<std::string>{WebControl::kUpdateFriendCount,
+                                                  WebControl::kFetchFriends}));
     EXPECT_EQ(s.gc->friend_list, (std::vector<std::string>{"x11x", "x22x", "x33x"}));
 
     // Total 0: logged, the friends list stays as it was.
@@ -238,36 +239,38 @@ TEST_F(FacebookSTest, FriendsErrorsAndOfflineChecks) {
     OnlineScene s;
     s.WriteProfile(Profile(kTwoFriends, 2));
     LogIn(s);
-    s.web->socialRequests.clear();
-    // Before the first user reply the check fetches the user record instead.
+    // Before the first user reply the check asks for the user record, not the friends.
+    const size_t queries = s.socialSdk->queries.size();
     s.social->CheckForNewFriends();
-    EXPECT_EQ(Count(s.web->socialRequests, "FetchUserData"), 1);
+    EXPECT_TRUE(s.web->fetching_user_data);
+    EXPECT_EQ(std::ranges::count(s.socialSdk->queries, "me/friends"), 1);
+    EXPECT_GE(s.socialSdk->queries.size(), queries);
     // Offline the check defers itself.
     s.social->internet_verified = false;
     s.social->CheckForNewFriends();
     EXPECT_TRUE(s.social->check_for_new_friends_pending);
     // A check whose result is an error changes nothing.
     s.social->internet_verified = true;
-    s.web->first_fetch_success = true;
+    s.AnswerUserRequests();
     s.gc->friend_count = 1;
     s.socialSdk->failQueries = "timeout";
-    s.web->socialRequests.clear();
     s.social->CheckForNewFriends();
     s.Frames(3);
     EXPECT_EQ(s.gc->friend_count, 1);
     // A listing whose result is an error empties the lists of the listing, keeps the
     // friends and still fetches the user record.
+    s.AnswerUserRequests();
     s.social->picFetchList = {"11"};
     s.gc->newFriendsList = {"11"};
     s.gc->allow_fetch_friends = true;
-    s.web->socialRequests.clear();
+    s.ClearSent();
     s.social->GetFriendInfo();
     s.Frames(3);
     EXPECT_TRUE(s.social->picFetchList.empty());
     EXPECT_TRUE(s.social->friendNamesDict.empty());
     EXPECT_TRUE(s.gc->newFriendsList.empty());
     EXPECT_EQ(s.gc->friend_list.size(), 2u);
-    EXPECT_EQ(s.web->socialRequests, (std::vector<std::string>{"FetchUserData"}));
+    EXPECT_EQ(s.SentOf(WebControl::kFetchUserData), 1u);
 }
 
 TEST_F(FacebookSTest, EachFriendCountReplyGrantsOnlyItsOwnNewFriends) {
@@ -496,7 +499,8 @@ TEST_F(FacebookSTest, IdsThatAreNotAllDigitsNeverReachAGraphPathOrTheSocialId) {
     OnlineScene s;
     s.Start();
     HostileSdk sdk;
-    s.social->sdk = &sdk;  // an SDK that hands out what a real network might
+    s.social->sdk = &sdk;               // an SDK that hands out what a real network might
+    s.web->first_fetch_success = true;  // so the start-up asks for no user record
     s.social->internet_verified = true;
     s.window->WindowHelp(44);
     s.Seconds(2);

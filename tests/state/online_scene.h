@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../platform/data/temp_folder.h"
+#include "../support/fake_http_client.h"
 #include "game/engine.h"
 #include "platform/ads/local_advert_sdk.h"
 #include "platform/anim/panel_animation_settings.h"
@@ -41,6 +44,7 @@ struct OnlineScene {
     PointerInput pointer{scene};
     ArtBook art;
     Config config;
+    FakeHttpClient http;  // the game server: requests wait until a test answers them
     FacebookS* social = nullptr;
     AdControl* ads = nullptr;
     GameControl* gc = nullptr;
@@ -59,10 +63,12 @@ struct OnlineScene {
         if (withProfile) {
             EXPECT_TRUE(config.Assign("social_profile=" + ProfilePath().string(), error));
         }
+        EXPECT_TRUE(config.Assign("server_url=http://127.0.0.1:9/", error));
+        EXPECT_TRUE(config.Assign("request_salt=test-salt-1234", error));
         if (!advertId.empty()) {
             EXPECT_TRUE(config.Assign("advert_id=" + advertId, error));
         }
-        SceneBuilder(scene, art, SceneServices{nullptr, &pointer, folder.path(), nullptr, &config})
+        SceneBuilder(scene, art, SceneServices{nullptr, &pointer, folder.path(), &http, &config})
             .Build();
         scene.settings().SetInt("IntroRules", 1);
         for (const char* key : Engine::kOneTimeHelpKeys) scene.settings().SetInt(key, 1);
@@ -105,6 +111,28 @@ struct OnlineScene {
         pointer.Release({p.x, p.y});
         scene.Tick(kFrame);
     }
+    // The kinds of the requests sent to the game server since the last ClearSent, in order.
+    std::vector<std::string> Sent() const {
+        std::vector<std::string> kinds;
+        for (const HttpRequest& r : http.sent) {
+            if (!r.headers.empty()) kinds.push_back(r.headers.front().name);
+        }
+        return kinds;
+    }
+    size_t SentOf(const std::string& kind) const {
+        return static_cast<size_t>(std::ranges::count(Sent(), kind));
+    }
+    void ClearSent() { http.sent.clear(); }
+    // The game server answers the user requests on their way: a player it does not know.
+    void AnswerUserRequests() {
+        for (size_t i = http.pending.size(); i-- > 0;) {
+            if (http.pending[i].request.headers.front().name == WebControl::kFetchUserData) {
+                http.Reply(i, 200, "user does not exist");
+            }
+        }
+        Frames(2);
+    }
+
     // The help page the main window shows once it has settled, or 0.
     int32_t ShownPage() {
         Seconds(2);

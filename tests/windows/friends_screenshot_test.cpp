@@ -32,6 +32,7 @@ TEST_F(FriendsScreenshot, DrawsTheBoardTheShopAndThePopups) {
     FacebookS& social = *FacebookS::controls;
     test::SocialSession session("1", "Ada");
     session.Set(scene, true);
+    social.StopAllRoutines();  // the social client's start-up is not drawn here
     social.internet_verified = true;
     WebControl::control->first_fetch_success = true;
     player.fb_token = "x1x";

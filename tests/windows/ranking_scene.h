@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "../support/social_session.h"
 #include "../game/board_scene.h"
+#include "../support/social_session.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "state/facebook_s.h"
@@ -35,6 +35,9 @@ struct RankingScene : BoardScene {
         social = FacebookS::controls;
         web = WebControl::control;
         session.Set(scene, true);
+        // The social client's own start-up (its queries and the user fetch it asks for) is
+        // not part of these tests.
+        social->StopAllRoutines();
         social->internet_verified = true;
         player->fb_token = "x123x";
         player->fbname = "Ada";

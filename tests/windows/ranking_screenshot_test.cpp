@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "../support/social_session.h"
 #include "../game/board_scene.h"
+#include "../support/social_session.h"
 #include "platform/app/screenshot.h"
 #include "platform/app/sdl_context.h"
 #include "platform/render/sdl_renderer.h"
@@ -50,6 +50,7 @@ TEST_F(RankingScreenshot, DrawsTheRankingAndTheProfile) {
     GameControl& player = *GameControl::control;
     test::SocialSession session("1", "Ada");
     session.Set(scene, true);
+    FacebookS::controls->StopAllRoutines();  // the social client's start-up is not drawn here
     FacebookS::controls->internet_verified = true;
     WebControl::control->first_fetch_success = true;
     player.fb_token = "x1x";
