@@ -54,8 +54,10 @@ struct OnlineScene {
     LocalSocialSdk* socialSdk = nullptr;
     LocalAdvertSdk* advertSdk = nullptr;
 
+    // `client` and `serverUrl` replace the fake game server (an end-to-end test's own).
     explicit OnlineScene(const std::string& advertId = "", bool withProfile = true,
-                         bool withPixels = false)
+                         bool withPixels = false, HttpClient* client = nullptr,
+                         const std::string& serverUrl = "http://127.0.0.1:9/")
         : art(withPixels) {
         Log::SetEchoToStderr(false);
         scene.random().Seed(7);
@@ -63,12 +65,14 @@ struct OnlineScene {
         if (withProfile) {
             EXPECT_TRUE(config.Assign("social_profile=" + ProfilePath().string(), error));
         }
-        EXPECT_TRUE(config.Assign("server_url=http://127.0.0.1:9/", error));
+        EXPECT_TRUE(config.Assign("server_url=" + serverUrl, error));
         EXPECT_TRUE(config.Assign("request_salt=test-salt-1234", error));
         if (!advertId.empty()) {
             EXPECT_TRUE(config.Assign("advert_id=" + advertId, error));
         }
-        SceneBuilder(scene, art, SceneServices{nullptr, &pointer, folder.path(), &http, &config})
+        SceneBuilder(
+            scene, art,
+            SceneServices{nullptr, &pointer, folder.path(), client ? client : &http, &config})
             .Build();
         scene.settings().SetInt("IntroRules", 1);
         for (const char* key : Engine::kOneTimeHelpKeys) scene.settings().SetInt(key, 1);
