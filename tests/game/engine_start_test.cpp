@@ -99,7 +99,7 @@ TEST_F(GameStartTest, RestartFromTheButtonAbandonsAGameWithCardsLeftAndGradesASt
     }
 }
 
-TEST_F(GameStartTest, NewGameShowsADueAdvertFirstAndStartsTheGameWhenItCallsBack) {
+TEST_F(GameStartTest, NewGameAsksForADueAdvertInsteadOfRestarting) {
     GameFlowScene& g = Launch();
     ASSERT_TRUE(g.StartFirstGame());
     g.Lay({{5, 1}, {9, 2}}, {{1, 3}});
@@ -111,13 +111,16 @@ TEST_F(GameStartTest, NewGameShowsADueAdvertFirstAndStartsTheGameWhenItCallsBack
     g.ads->has_been_init = true;
     g.gc->advert_counter = g.gc->gameData.games_per_ad;
     g.engine->first_game_played = true;
+    g.ads->new_game_clicked_ad = false;
     g.Tap(g.header->iconPlay->object());
     g.Run(0.6f);
+    log.Clear();
     g.Tap(*g.PageButton(32, "ButtonNewGame"));
     g.Run(0.6f);
     EXPECT_EQ(adverts.shows, 1);
     EXPECT_TRUE(adverts.showing());
     EXPECT_TRUE(g.ads->new_game_clicked_ad);
+    EXPECT_FALSE(log.Contains("ShowAdvertNewGame"));  // not the engine's own advert
     EXPECT_FALSE(g.mainWindow->game_restart_pending);
     EXPECT_EQ(g.PageShown(), 32);  // the advert plays over the question
     EXPECT_TRUE(g.engine->game_started);
