@@ -8,6 +8,7 @@ void SceneBuilder::Build() {
     BuildBoard();
     BuildSuitWindow();
     BuildMainWindow();
+    BuildOnlineServices();
 }
 
 }  // namespace tw

@@ -44,6 +44,7 @@ class HeaderFooter : public Component {
     bool sliderFlashing = false;
     bool suit_change_flashing = false;
     bool replay_icon_flashing = false;
+    bool internet_timer_on = false;  // the periodic internet check runs (set once online)
 
     // The card game's refreshes. Stand-ins completed with the bar: each counts its calls.
     void UpdateMoveCountSlider();
