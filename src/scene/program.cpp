@@ -16,8 +16,12 @@
 #include "platform/audio/sdl_mixer_backend.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "platform/data/folder_lock.h"
+#include "platform/data/safe_file.h"
 #include "platform/input/pointer_input.h"
+#include "platform/net/curl_http_client.h"
 #include "scene/scene_builder.h"
+#include "state/game_control.h"
 
 namespace tw {
 
@@ -44,7 +48,22 @@ int RunProgram(const std::vector<std::string>& args) {
             return 2;
         }
     }
-    if (!paths.Create()) return 1;
+    if (!paths.CreateDataFolder()) return 1;
+    // One copy of the game per data folder, for the whole run: a second one would save
+    // its own state over the first one's. It leaves before touching anything.
+    FolderLock lock(paths.dataDir);
+    if (lock.status() == FolderLock::Status::Busy) {
+        std::fprintf(stderr, "tarnwick: the game is already running with the folder %s\n",
+                     paths.dataDir.c_str());
+        return 1;
+    }
+    if (lock.status() == FolderLock::Status::Failed) {
+        Log::Warning(lock.error() + "; another copy of the game could use the folder too");
+    }
+    // With the folder ours, what interrupted writes left is stale.
+    constexpr const char* kSettingsFileName = "settings.json";
+    RemoveStaleTemporaryFiles(paths.dataDir, {GameControl::kSaveFileName, kSettingsFileName});
+    paths.CreateCacheFolder();
 
     SdlContext sdl(!o.headless);
     if (!sdl.ok()) {
@@ -73,15 +92,17 @@ int RunProgram(const std::vector<std::string>& args) {
                : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     scene.random().Seed(seed);
     clockScene = &scene;
-    scene.UseSettings(std::make_unique<SettingsStore>(paths.dataDir / "settings.json"));
+    scene.UseSettings(std::make_unique<SettingsStore>(paths.dataDir / kSettingsFileName));
     PointerInput pointerInput(scene);
+    // Outlives the scene: transfers still running at the end are dropped unanswered.
+    CurlHttpClient http;
 
     // Pixels are only drawn when something will show them.
     ArtBook art(!o.headless || !o.screenshot.empty());
     ArtCache artCache(paths.cacheDir);
     art.UseCache(&artCache);
     SceneBuilder builder(scene, art,
-                         SceneServices{&audio, &pointerInput, paths.dataDir, nullptr, &config});
+                         SceneServices{&audio, &pointerInput, paths.dataDir, &http, &config});
     builder.Build();
     mixer.HandTo(audio);
 

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "game/engine.h"
 #include "platform/anim/panel_animator.h"
 #include "platform/core/scene.h"
 #include "platform/render/sdl_renderer.h"
@@ -27,7 +28,9 @@ constexpr Vec2 kSubWindowSize[MainWindow::kSubWindowCount] = {
 }  // namespace
 
 void SceneBuilder::BuildMainWindow() {
-    MakeMainWindow(scene_, art_, canvas_ != nullptr ? canvas_->GetComponent<Canvas>() : nullptr);
+    MainWindow& window = MakeMainWindow(
+        scene_, art_, canvas_ != nullptr ? canvas_->GetComponent<Canvas>() : nullptr);
+    if (Engine* engine = scene_.FindComponent<Engine>(true)) engine->mainWindow = &window;
 }
 
 MainWindow& MakeMainWindow(Scene& scene, const ArtBook& book, Canvas* table) {
@@ -89,6 +92,7 @@ MainWindow& MakeMainWindow(Scene& scene, const ArtBook& book, Canvas* table) {
     window.bannerImage = &banner;
     window.bannerText =
         &kit.Label(&banner.object(), {0, 6}, {290, 44}, "", 30, Color{1, 1, 1, 1}, true);
+    window.bannerText->maxFontSize = 30;  // long titles shrink to fit the banner
 
     Image& close = kit.Picture("ButtonClose", &frame.object(), {0, 0}, {56, 56}, art.closeButton);
     close.raycastTarget = true;

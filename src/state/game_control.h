@@ -19,12 +19,21 @@ namespace tw {
 
 class HeaderFooter;
 
+// The results not yet taken by the server that one save request carried.
+struct ResultsSent {
+    int32_t trophies_diamond = 0;
+    int32_t trophies_gold = 0;
+    int32_t trophies_silver = 0;
+    int32_t trophies_bronze = 0;
+    int32_t games_played = 0;
+};
+
 // The player-state singleton: every counter, flag, timer and list that describes the
 // player and the online services. All parts of the game read and write its fields.
 // Its operations live in several files by concern: game_control.cpp (creation, start-up,
 // defaults, server clock, suit changes), game_control_timers.cpp (once a frame and across
 // pauses), game_control_save.cpp (the save file), game_control_rating.cpp (rating, scores,
-// ordinals and the friends board).
+// ordinals and the friends board), game_control_replies.cpp (game-server replies, reminders).
 //
 // Every date-time here is UTC. Counters are plain 32-bit ints without an upper bound.
 class GameControl : public Component {
@@ -98,7 +107,7 @@ class GameControl : public Component {
     int32_t combo_reward = 1;
 
     // --- Idle timer: seconds since the last player action, counted while move_timer_on ---
-    float move_timer = 0;
+    double move_timer = 0;
     bool move_timer_on = false;
 
     // --- Social state; the one-shot flags are cleared by the component that acts ---
@@ -115,16 +124,16 @@ class GameControl : public Component {
     int32_t player_board_index = 0;
     int32_t rank_type = 0;  // 1 all-time, 2 season
 
-    // --- Timers, seconds ---
-    float server_timer = 0;  // since the server time was last fetched (since start before)
-    float pause_timer = 0;   // real time since start-up when the program was paused
+    // --- Timers, seconds; double, as they add up frame times (and pauses) for days ---
+    double server_timer = 0;  // since the server time was last fetched (since start before)
+    double pause_timer = 0;   // real time since start-up when the program was paused
     bool was_paused = false;
 
     FriendList friendsBox;   // the friends' records from the game server
     FriendList friendBoard;  // the friends board with the player's own record
 
-    float timer_fetch_friends = 0;
-    float timer_fetch_rank = 0;  // runs only while timer_fetch_rank_active
+    double timer_fetch_friends = 0;
+    double timer_fetch_rank = 0;  // runs only while timer_fetch_rank_active
     bool timer_fetch_rank_active = false;
 
     // --- Flags ---
@@ -133,7 +142,7 @@ class GameControl : public Component {
     bool first_time_server_fetch = false;
     bool profile_picture_fetched = false;
 
-    float timer_check_new_friends = 0;
+    double timer_check_new_friends = 0;
 
     // --- Friends of the social network ---
     std::vector<std::string> friend_list;       // social ids of the friends who play
@@ -163,10 +172,17 @@ class GameControl : public Component {
     void AddSuitChange(int32_t n);
     void ResetLastAskedLogin();
 
-    // The daily reminder check. Stand-in until the reminders are built: it only counts
-    // its calls (lastChecksRuns) so the engine's call can be checked.
+    // --- Game-server replies and reminders (game_control_replies.cpp) ---
+    // Whether a reply holds one of the server's error texts; logs it when it does.
+    bool ErrorCheck(const std::string& text) const;
+    // The save reply. `sent` are the results not yet taken that its request carried:
+    // only those are taken off, so a game finished meanwhile keeps its count.
+    void HandleSaveUser(const std::string& text, const ResultsSent& sent);
+    void HandleFetchUserData(const std::string& text);
+    void HandleFetchFriends(const std::string& text);
+    void HandleFetchRank(const std::string& text);
+    // At most one reminder page per call, by whole days since the last of each kind.
     void CheckForLastChecks();
-    int32_t lastChecksRuns = 0;
 
     // --- Timers (game_control_timers.cpp) ---
     // Adds the wall time spent paused to every timer but the idle timer.
@@ -211,6 +227,9 @@ class GameControl : public Component {
     void Load();
     // The record the save file holds for the current state.
     PlayerData BuildSaveRecord() const;
+    // Set when the save file found at start could neither be read nor moved aside: it is
+    // not written over in this run.
+    bool keepSaveFile_ = false;
     HeaderFooter* Header() const;
 };
 

@@ -63,6 +63,11 @@ class HeaderFooter : public Component {
     int32_t suitChangeFlashStarts = 0;   // stand-in record
     int32_t replayFlashStarts = 0;       // stand-in record
 
+    // Sets up the medal statistics once the player's record came from the game server.
+    // Completed with the bar; counts its calls until then.
+    void InitMedalStats() { ++medalStatsInits; }
+    int32_t medalStatsInits = 0;  // stand-in record
+
   protected:
     // Registers in the scene hub before the first frame.
     void Started() override;

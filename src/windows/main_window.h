@@ -31,8 +31,9 @@ class Text;
 // Its operations live in several files by concern: main_window.cpp (start-up,
 // sub-windows, sounds, the log-in button background), main_window_open.cpp (opening
 // and moving in), main_window_close.cpp (closing, the return paths, the full close),
-// main_window_popups.cpp (the queue and the popups' routing), main_window_later.cpp
-// (what the menu, settings, shop and ranking pages complete), and in help/ the pages
+// main_window_popups.cpp (the queue and the popups' routing), main_window_new_game.cpp
+// (the new-game confirmation), main_window_later.cpp (what the menu, settings, shop and
+// ranking pages complete), and in help/ the pages
 // (help_pages.cpp: table, sequences, tips; main_window_help.cpp: setting a page up and
 // its texts; main_window_cycles.cpp: the animated illustrations).
 class MainWindow : public GUIPanel {
@@ -152,6 +153,9 @@ class MainWindow : public GUIPanel {
     void CloseButtonMovedOut();  // the close button has moved out (bound in the scene)
 
     // --- Queue and popups' routing (main_window_popups.cpp) ---
+    // Help page `page`: at once when the window is closed, else after the current content
+    // has left.
+    void WindowHelpNext(int32_t page);
     void CheckForExtraPopupWindows();
     void InvokeReminderWindowLoggedIn(int32_t page);
     void InvokeReminderWindowNotLoggedIn(int32_t page);
@@ -190,6 +194,11 @@ class MainWindow : public GUIPanel {
     void ButtonSuitChangeTips();
     void ButtonMoreTips();
 
+    // --- New game (main_window_new_game.cpp) ---
+    // The confirmation of page 32: shows a due video advert first, else starts the new game
+    // once the window has closed.
+    void ButtonNewGame();
+
     // --- Page illustrations (help/main_window_cycles.cpp) ---
     Routine Window7Cycle();
     Routine Window13Cycle();
@@ -201,7 +210,6 @@ class MainWindow : public GUIPanel {
     // Until then each records its call in laterCalls, so the window's calls can be checked.
     void LoadSettings();
     void ButtonShop();
-    void ButtonNewGame();
     void ShareGame();
     std::string FetchRandomSharePhrase() const;
     std::vector<std::string> laterCalls;  // stand-in record
@@ -286,6 +294,14 @@ class MainWindow : public GUIPanel {
     bool SubWindowShown(int32_t n) const;
     SoundController* Sound() const;
     Engine* TheEngine() const;
+    // The frame is moving in or out: the window's buttons ignore presses meanwhile.
+    bool WindowMoving() const;
+    // The window has fully closed: the next queued page, or back to the game.
+    void FullClose();
+    // Pages 37 and 39 point the hint arrow at the header; leaving them stops it.
+    void StopPageHintArrow();
+    // The banner's title, its size lowered until it fits the banner.
+    void SetBannerTitle(const std::string& title);
     // Places the banner and the close button on the frame's top edge.
     void LayoutFrame();
 };

@@ -14,11 +14,6 @@ void MainWindow::ButtonShop() {
     laterCalls.push_back("ButtonShop");
 }
 
-// Completed with the menu: the confirmation of page 32 (new game).
-void MainWindow::ButtonNewGame() {
-    laterCalls.push_back("ButtonNewGame");
-}
-
 // Completed with the menu: shares the game (share type 5) through the social client.
 void MainWindow::ShareGame() {
     laterCalls.push_back("ShareGame");

@@ -45,31 +45,28 @@ void MainWindow::InvokeReminderWindowNotLoggedIn(int32_t page) {
     }
 }
 
-void MainWindow::LoginSuccess() {
+void MainWindow::WindowHelpNext(int32_t page) {
     if (window_is_active) {
         pending_window = 9;
-        help_window = 28;
+        help_window = page;
         StartRoutine(DelayedHide());
     } else {
-        WindowHelp(28);
+        WindowHelp(page);
     }
+}
+
+void MainWindow::LoginSuccess() {
+    WindowHelpNext(28);
     std::erase_if(pending_popup_window, [](int32_t p) { return p == 44 || p == 45; });
 }
 
 void MainWindow::WindowNoInternet() {
-    if (window_is_active) {
-        pending_window = 9;
-        help_window = 30;
-        StartRoutine(DelayedHide());
-    } else {
-        WindowHelp(30);
-    }
+    WindowHelpNext(30);
 }
 
 void MainWindow::WindowFailedLogin() {
-    pending_window = 9;
-    help_window = 45;
-    StartRoutine(DelayedHide());
+    // Also with the window closed, which has nothing to move out.
+    WindowHelpNext(45);
 }
 
 void MainWindow::WindowAdReward(int32_t kind) {

@@ -41,6 +41,8 @@ TEST_F(ResultsTest, EachGradeRaisesItsCountersSavesAndAnimates) {
         g.Lay(row);
         g.engine->already_changed = tc.changed;
         g.engine->HandleResults();
+        // The server takes the save at once, so the finish does not wait for it.
+        g.engine->server_save_success = tc.grade != 0;
 
         EXPECT_EQ(g.engine->last_trophy_earned, tc.grade);
         if (tc.counter != nullptr) {
@@ -49,7 +51,7 @@ TEST_F(ResultsTest, EachGradeRaisesItsCountersSavesAndAnimates) {
         }
         EXPECT_EQ(g.gc->GetTotalTrophies(), tc.grade != 0 ? 1 : 0);
         EXPECT_EQ(g.scene.settings().GetInt("FirstMedal"), tc.grade);
-        EXPECT_EQ(g.web->savedGrades,
+        EXPECT_EQ(g.SavedGrades(),
                   tc.grade != 0 ? std::vector<int32_t>{tc.grade} : std::vector<int32_t>{});
         EXPECT_EQ(g.web->save_id.size(), tc.grade != 0 ? 5u : 0u);
         EXPECT_EQ(g.engine->popup_diamond, tc.grade == 1);
@@ -78,12 +80,58 @@ TEST_F(ResultsTest, OfflineOrLoggedOutNothingIsSentButTheResultIsKept) {
     g.social->internet_verified = true;  // online, but not logged in
     g.Lay({{1, 1}});
     g.engine->HandleResults();
-    EXPECT_TRUE(g.web->savedGrades.empty());
+    EXPECT_TRUE(g.SavedGrades().empty());
     EXPECT_EQ(g.gc->trophies_diamond_other, 1);
     EXPECT_EQ(g.gc->games_played_current, 0);
     // The finish does not wait for a save and leads to the next game.
     ASSERT_TRUE(g.RunUntil([&] { return g.engine->game_started && g.Idle(); }, 20));
     EXPECT_NE(g.mainWindow->current_window, 11);  // no "no internet" popup
+}
+
+TEST_F(ResultsTest, TheFinishWaitsForTheServerOnlyForALoggedInPlayerAndAlwaysGoesOn) {
+    struct Case {
+        const char* name;
+        bool loggedIn;
+        bool failedBefore;  // the last save request had already failed
+        bool popup;         // the "no internet" popup came up
+        const char* logLine;
+    };
+    const Case cases[] = {
+        {"logged out", false, false, false, ""},
+        {"logged in, the save taken", true, false, true, "SaveSuccess"},
+        {"logged in, the save failed before", true, true, true, "ServerSaveError"},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        GameFlowScene& g = Launch();
+        ASSERT_TRUE(g.StartFirstGame());
+        g.social->internet_verified = true;
+        g.social->first_login_success = true;
+        g.social->logged_in = tc.loggedIn;
+        g.engine->server_save_error = tc.failedBefore;
+        g.Lay({{1, 1}, {2, 2}});
+        g.engine->HandleResults();
+        bool popup = false;
+        const bool next = g.RunUntil(
+            [&] {
+                popup = popup || g.mainWindow->current_window == 11;
+                // The game server takes the save once the finish waits for it.
+                if (popup && !tc.failedBefore) g.engine->server_save_success = true;
+                return g.engine->game_started && g.Idle();
+            },
+            20);
+        EXPECT_TRUE(next);
+        EXPECT_EQ(popup, tc.popup);
+        if (*tc.logLine != '\0') {
+            EXPECT_TRUE(log.Contains(tc.logLine));
+        }
+        EXPECT_FALSE(g.engine->waiting_internet_window);
+        // The first row's slots came back for the new game.
+        for (const CardRef& pile : g.engine->cardsList) {
+            ASSERT_NE(pile->mouseDetect, nullptr);
+            EXPECT_TRUE(pile->mouseDetect->object().activeInHierarchy());
+        }
+    }
 }
 
 struct MinorCase {
@@ -136,9 +184,10 @@ TEST_F(ResultsTest, ThePracticeStringListsThePilesLeftToRight) {
     g.engine->cardsList.clear();
     g.engine->BuildPracticeString();
     EXPECT_EQ(g.engine->suitChangePracticeString, "|");
+    g.social->internet_verified = true;
     g.engine->ButtonSavePracticeString(3);
     EXPECT_EQ(g.engine->practice_string_difficulty, 3);
-    EXPECT_EQ(g.web->practiceSaves, 1);
+    EXPECT_EQ(g.Sent("save_practice").size(), 1u);
 }
 
 struct FailCase {

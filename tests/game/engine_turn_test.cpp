@@ -49,9 +49,10 @@ TEST_F(TurnFlowTest, AMoveThatLeavesNoMoveDealsByItselfUntilTheGameIsStuck) {
     GameFlowScene& g = Launch();
     ASSERT_TRUE(g.StartFirstGame());
     g.gc->games_played = 0;
-    // One move; then (9,3) and (2,2) are dealt without a tap and open no move.
+    // One move, dragged by the player; then (9,3) and (2,2) are dealt without a tap and
+    // open no move.
     g.Lay({{5, 1}, {5, 2}}, {{2, 2}, {9, 3}});
-    g.Move(1, 0);
+    g.Drag(1, 0);
     ASSERT_TRUE(g.WaitIdle());
 
     EXPECT_TRUE(g.engine->deckList.empty());  // both cards dealt

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../platform/data/temp_folder.h"
+#include "../support/fake_http_client.h"
 #include "game/arrow_control.h"
 #include "game/card_scroller_controller.h"
 #include "game/deal_card.h"
@@ -18,12 +19,13 @@
 #include "game/ghost_card.h"
 #include "game/mouse_card.h"
 #include "game/mouse_detect.h"
-#include "platform/anim/panel_animation_settings.h"
+#include "platform/app/config.h"
 #include "platform/art/art_book.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/null_audio_backend.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "platform/input/pointer_input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "scene/scene_builder.h"
@@ -47,7 +49,11 @@ struct GameFlowScene {
     static constexpr float kFrame = 1.0f / 60.0f;
 
     Scene scene;
+    PointerInput input{scene};
     ArtBook art{false};
+    // The game server of these scenes: requests wait in `http` until a test answers them.
+    test::FakeHttpClient http;
+    Config config;
     NullAudioBackend* sound = nullptr;
     std::unique_ptr<AudioDevice> audio;
     Main_References* refs;
@@ -72,14 +78,20 @@ struct GameFlowScene {
     std::vector<int32_t> awards;      // the award sounds, by grade: 1 diamond ... 4 bronze
     std::vector<std::string> sounds;  // every sound started, in order
 
-    GameFlowScene(const std::filesystem::path& folder, uint64_t seed) {
+    // `settings` are "key=value" online settings over the defaults (the fake server's
+    // address and a salt); `client` replaces the fake HTTP client.
+    GameFlowScene(const std::filesystem::path& folder, uint64_t seed,
+                  const std::vector<std::string>& settings = {}, HttpClient* client = nullptr) {
         scene.random().Seed(seed);
         auto backend = std::make_unique<NullAudioBackend>([this] { return scene.time().time; });
         sound = backend.get();
         audio = std::make_unique<AudioDevice>(std::move(backend));
-        SceneBuilder(scene, art, SceneServices{audio.get(), nullptr, folder}).Build();
-        // The game's panels run at speed 4.
-        scene.FindComponent<PanelAnimationSettings>(true)->panelSpeed = 4;
+        std::string unused;
+        config.Assign("server_url=http://127.0.0.1:9/", unused);
+        config.Assign("request_salt=test-salt-1234", unused);
+        for (const std::string& s : settings) config.Assign(s, unused);
+        SceneServices services{audio.get(), &input, folder, client ? client : &http, &config};
+        SceneBuilder(scene, art, services).Build();
         refs = Main_References::control;
         engine = Engine::main;
         header = scene.FindComponent<HeaderFooter>(true);
@@ -95,16 +107,12 @@ struct GameFlowScene {
         arrow = scene.FindComponent<ArrowControl>(true);
         retry = scene.FindComponent<InternetRetry>(true);
         trophy = engine->trophyAnim;
-        // The header bar's suit-change button and play icon, which the hint arrow points
-        // at; the bar itself is not built yet.
+        // The header bar's suit-change button, which the hint arrow points at; the bar
+        // does not have it yet.
         SceneObject& suitButton = scene.CreateObject("buttonSuitChange");
         suitButton.localPosition = {400, 900, 0};
         suitButton.size = {80, 60};
         header->buttonSuitChange = &suitButton.AddComponent<Button>();
-        SceneObject& play = scene.CreateObject("iconPlay");
-        play.localPosition = {120, 40, 0};
-        play.size = {60, 60};
-        header->iconPlay = &play.AddComponent<Image>();
     }
 
     void Frame() {
@@ -124,6 +132,26 @@ struct GameFlowScene {
             }
         }
     }
+    // The requests of one kind sent to the game server, in order.
+    std::vector<HttpRequest> Sent(const std::string& kind) const {
+        std::vector<HttpRequest> found;
+        for (const HttpRequest& r : http.sent) {
+            for (const HttpField& h : r.headers) {
+                if (h.name == kind) found.push_back(r);
+            }
+        }
+        return found;
+    }
+    // The grades of the result saves sent.
+    std::vector<int32_t> SavedGrades() const {
+        std::vector<int32_t> grades;
+        for (const HttpRequest& r : Sent("save_user")) {
+            for (const HttpField& f : r.form) {
+                if (f.name == "trophy_type") grades.push_back(std::stoi(f.value));
+            }
+        }
+        return grades;
+    }
     // How many times the main window passed a call on to a page not built yet.
     int Later(const std::string& call) const {
         return static_cast<int>(
@@ -137,6 +165,10 @@ struct GameFlowScene {
             Run(0.7f);
         }
         return !mainWindow->window_is_active;
+    }
+    // A button of a help page, by its name in the page's layout.
+    SceneObject* PageButton(int32_t page, const char* name) const {
+        return mainWindow->helpSubWindows.at(static_cast<size_t>(page - 1))->FindChild(name);
     }
     // The help page the main window shows, or 0.
     int32_t PageShown() const {
@@ -195,6 +227,27 @@ struct GameFlowScene {
         mouse->ActivateMouseCard(engine->selectedCard);
         if (target != nullptr) mouse->targetCardPosition = target->object().WorldPosition();
         engine->StartRoutine(engine->ConfirmPlay());
+    }
+    // A tap on the element, as the player makes it: press and release a frame apart.
+    void Tap(const SceneObject& element) {
+        const Vec2 at = element.WorldPosition().xy();
+        input.Press(at);
+        Frame();
+        input.Release(at);
+        Frame();
+    }
+    // The player's move: the pile at `from` pressed and dragged onto the pile at `to`.
+    void Drag(size_t from, size_t to) {
+        const Vec2 a = engine->cardsList.at(from)->mouseDetect->object().WorldPosition().xy();
+        const Vec2 b = engine->cardsList.at(to)->mouseDetect->object().WorldPosition().xy();
+        input.Press(a);
+        Frame();
+        for (int k = 1; k <= 4; ++k) {
+            input.Move(a + (b - a) * (static_cast<float>(k) / 4));
+            Frame();
+        }
+        input.Release(b);
+        Frame();
     }
     // The first legal move, rightmost pile first; false when there is none.
     bool MoveFirst() {
