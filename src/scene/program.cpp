@@ -9,6 +9,7 @@
 #include "platform/app/paths.h"
 #include "platform/app/screenshot.h"
 #include "platform/app/sdl_context.h"
+#include "platform/app/url_opener.h"
 #include "platform/app/window.h"
 #include "platform/art/art_cache.h"
 #include "platform/audio/audio_device.h"
@@ -101,8 +102,11 @@ int RunProgram(const std::vector<std::string>& args) {
     ArtBook art(!o.headless || !o.screenshot.empty());
     ArtCache artCache(paths.cacheDir);
     art.UseCache(&artCache);
-    SceneBuilder builder(scene, art,
-                         SceneServices{&audio, &pointerInput, paths.dataDir, &http, &config});
+    // Headless runs only record the addresses the game would open.
+    UrlOpener urlOpener(!o.headless);
+    SceneBuilder builder(
+        scene, art,
+        SceneServices{&audio, &pointerInput, paths.dataDir, &http, &config, &urlOpener});
     builder.Build();
     mixer.HandTo(audio);
 

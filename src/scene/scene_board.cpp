@@ -22,6 +22,7 @@
 #include "state/main_references.h"
 #include "state/move_control.h"
 #include "windows/header_footer.h"
+#include "windows/main_window.h"
 
 namespace tw {
 namespace {
@@ -94,6 +95,9 @@ CardScrollerCellView& MakeBoardRow(Scene& scene, SceneObject& parent, const Boar
             Make(scene, "Slot" + std::to_string(slot), &row,
                  {kSlotGap * static_cast<float>(i) - kSlotGap, 0, 0}, kCardSize);
         MouseDetect& input = slotObject.AddComponent<MouseDetect>();
+        // In the suit-change mode a tap on the slot picks its card.
+        slotObject.AddComponent<Button>().onClick.push_back(
+            [&view, slot] { view.ChangeSuit(slot); });
         Image& card = Make(scene, "Card", &slotObject, {}, kCardSize).AddComponent<Image>();
         input.cardImage = &card;
         view.spriteCard[i] = &card;
@@ -147,10 +151,6 @@ void SceneBuilder::BuildBoard() {
                             }};
     engine.scroller = &scroller;
     engine.scrollRect = &list;
-    // Until the settings page loads the assist options: arrows on unless switched off.
-    SettingsStore& settings = scene_.settings();
-    engine.assist_arrows =
-        !settings.HasKey("AssistArrowsOn") || settings.GetInt("AssistArrowsOn") == 1;
 
     // Visibility arrows just inside the board's top and bottom edges.
     for (int down = 0; down < 2; ++down) {
@@ -183,6 +183,9 @@ void SceneBuilder::BuildBoard() {
     SceneObject& menu = Make(scene_, "buttonMenu", &footerBar, {-200, 0, 0}, {64, 52});
     menu.AddComponent<Image>().sprite = art->menuButton;
     Button& menuButton = menu.AddComponent<Button>();
+    menuButton.onClick.push_back([] {
+        if (MainWindow* window = Main_References::control->mainWindowScript) window->ButtonMenu();
+    });
     // The restart button: a new game, asking first while cards are left.
     Image& replay = Picture(scene_, "iconPlay", &headerBar, {222, -2, 0}, {});
     replay.sprite =

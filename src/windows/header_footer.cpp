@@ -57,4 +57,13 @@ Routine HeaderFooter::StartReplayIconFlashing() {
     co_return;
 }
 
+// Completed with the bar: the suit-change look and the battery icon.
+void HeaderFooter::UpdateForSuitChange() {
+    ++suitChangeLookUpdates;
+}
+
+void HeaderFooter::UpdateBatterySaveIcon(int32_t on) {
+    batteryIconState = on;
+}
+
 }  // namespace tw

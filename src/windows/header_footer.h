@@ -10,6 +10,7 @@ namespace tw {
 
 class Button;
 class Image;
+class SceneObject;
 class Text;
 
 // The header and footer bar. So far only the two refreshes the player state calls; the
@@ -67,6 +68,19 @@ class HeaderFooter : public Component {
     // Completed with the bar; counts its calls until then.
     void InitMedalStats() { ++medalStatsInits; }
     int32_t medalStatsInits = 0;  // stand-in record
+
+    // What the suit-change window and the settings page use. Stand-ins completed with the
+    // bar: the refreshes count their calls.
+    Button* buttonSuitChangeCancel = nullptr;                      // shown throughout the mode
+    SceneObject* buttonSuitChangeCancelMainParent = nullptr;       // its normal parent
+    SceneObject* buttonSuitChangeCancelTemporaryParent = nullptr;  // above the suit window
+    Text* suitChangeHeaderText = nullptr;                          // the mode's caption
+    bool arrow_animation = false;  // run flag of the bar's own pointer arrow
+    void UpdateForSuitChange();
+    // 1 shows the battery-save icon, any other value hides it.
+    void UpdateBatterySaveIcon(int32_t on);
+    int32_t suitChangeLookUpdates = 0;  // stand-in record
+    int32_t batteryIconState = 0;       // stand-in record: the last argument
 
   protected:
     // Registers in the scene hub before the first frame.
