@@ -192,6 +192,12 @@ TEST_F(GameDataLoopbackTest, BundlesThatAreNotTakenLeaveTheSavedVersion) {
          "not the version asked for 7"},
     };
     LoopbackRun& r = Start();
+    // The start-up's own server-time request and the download it starts come first, so
+    // that each answer below goes to the request of its case.
+    ASSERT_TRUE(r.RunUntil([&] {
+        return r.gc->first_time_server_fetch && host.CountOf("data.zip") >= 1 &&
+               !r.assets->downloading;
+    }));
     for (const Case& c : cases) {
         log.Clear();
         host.AnswerOnce("data.zip", c.reply);
