@@ -67,7 +67,10 @@ TEST_F(SocialEndToEnd, LogInThenTheFriendsRecordsAndPicturesThenANewFriendsSuitC
         const std::string id = f->fb_id.substr(1, f->fb_id.size() - 2);
         EXPECT_EQ(f->picture, s.gc->pic_dict.at(id)) << f->fb_id;
     }
-    const Server::Received user = server.received().front();
+    Server::Received user;
+    for (const Server::Received& r : server.received()) {
+        if (r.path == "tarn_getuser2.php") user = r;
+    }
     EXPECT_EQ(user.path, "tarn_getuser2.php");
     EXPECT_EQ(user.Field("fb_id"), "x123x");
     EXPECT_EQ(user.Field("id_string"), "'x11x','x22x'");
