@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <chrono>
 #include <functional>
@@ -67,11 +68,14 @@ TEST_F(SocialEndToEnd, LogInThenTheFriendsRecordsAndPicturesThenANewFriendsSuitC
         const std::string id = f->fb_id.substr(1, f->fb_id.size() - 2);
         EXPECT_EQ(f->picture, s.gc->pic_dict.at(id)) << f->fb_id;
     }
-    Server::Received user;
-    for (const Server::Received& r : server.received()) {
-        if (r.path == "tarn_getuser2.php") user = r;
-    }
-    EXPECT_EQ(user.path, "tarn_getuser2.php");
+    // The server time is asked for as well once the connection is seen; the record is
+    // the first form post.
+    const auto received = server.received();
+    const auto it = std::find_if(received.begin(), received.end(), [](const Server::Received& r) {
+        return r.path == "tarn_getuser2.php";
+    });
+    ASSERT_NE(it, received.end());
+    const Server::Received& user = *it;
     EXPECT_EQ(user.Field("fb_id"), "x123x");
     EXPECT_EQ(user.Field("id_string"), "'x11x','x22x'");
 
