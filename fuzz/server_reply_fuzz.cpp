@@ -53,8 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     web.server_url = "http://127.0.0.1:9/";
     web.hash_salt = kSalt;
     scene.Tick(1.0f / 60);
-    social.internet_verified = true;
-    social.logged_in = true;
+    social.internet_verified = true;  // without a social SDK, so the player counts as logged out
     gc.fb_token = "x5x";
     gc.trophies_gold = 7;
     gc.friend_count = 1;
