@@ -21,7 +21,6 @@
 #include "scene/scene_builder.h"
 #include "state/main_references.h"
 #include "state/move_control.h"
-#include "windows/header_footer.h"
 
 namespace tw {
 namespace {
@@ -127,7 +126,6 @@ void SceneBuilder::BuildBoard() {
     auto art = std::make_shared<BoardArt>(BoardArt::Make(art_));
     Main_References& refs = *scene_.FindComponent<Main_References>(true);
     Engine& engine = *scene_.FindComponent<Engine>(true);
-    HeaderFooter* header = scene_.FindComponent<HeaderFooter>(true);
     const Color cream = Color::Rgb255(250, 240, 210);
 
     // The board list between the header and the footer; its object keeps the rows.
@@ -166,36 +164,6 @@ void SceneBuilder::BuildBoard() {
             board.visArrowsImages[static_cast<size_t>(down * 2 + side)] = &image;
         }
         (down ? board.arrowsDown : board.arrowsUp) = &panel;
-    }
-
-    // Header and footer bars, with the two buttons whose positions bound the board.
-    SceneObject& headerBar =
-        Picture(scene_, "HeaderBar", canvas_, {0, 915 - 480, 0}, art->headerBar).object();
-    Image& allTime =
-        Picture(scene_, "backgroundButtonAllTime", &headerBar, {-170, -2, 0}, art->headerButton);
-    Label(scene_, "Label", &allTime.object(), {}, {140, 40}, 16, Color::Rgb255(70, 44, 8)).text =
-        "ALL TIME";
-    Text& title = Label(scene_, "Title", &headerBar, {50, -2, 0}, {240, 60}, 34, cream);
-    title.text = "Tarnwick";
-    title.bold = true;
-    SceneObject& footerBar =
-        Picture(scene_, "FooterBar", canvas_, {0, 55 - 480, 0}, art->footerBar).object();
-    SceneObject& menu = Make(scene_, "buttonMenu", &footerBar, {-200, 0, 0}, {64, 52});
-    menu.AddComponent<Image>().sprite = art->menuButton;
-    Button& menuButton = menu.AddComponent<Button>();
-    // The restart button: a new game, asking first while cards are left.
-    Image& replay = Picture(scene_, "iconPlay", &headerBar, {222, -2, 0}, {});
-    replay.sprite =
-        Main_References::control != nullptr ? Main_References::control->iconReplay : nullptr;
-    replay.object().size = {56, 56};
-    replay.raycastTarget = true;
-    Button& restart = replay.object().AddComponent<Button>();
-    restart.targetGraphic = &replay;
-    restart.onClick.push_back([&engine] { engine.ButtonRestart(); });
-    if (header != nullptr) {
-        header->backgroundButtonAllTime = &allTime;
-        header->buttonMenu = &menuButton;
-        header->iconPlay = &replay;
     }
 
     // The deck in the footer, its counter beside it.

@@ -37,6 +37,8 @@ class FacebookS : public Component {
     // Called every 300 s of wall time by the player state.
     void CheckForNewFriends();
     int32_t newFriendChecks = 0;  // stand-in record
+    // A new-friends check came due while offline; run when the connection returns.
+    bool check_for_new_friends_pending = false;
 
     // Log-in, or the profile requests when already logged in. Completed with the social
     // client; counts its calls until then.

@@ -28,6 +28,15 @@ class WebControl : public Component {
     std::vector<int32_t> savedGrades;  // stand-in record
     int32_t practiceSaves = 0;         // stand-in record
 
+    // The server-time request and the player-record request, and whether the first
+    // record request succeeded. Completed with the game-server client; until then each
+    // request counts its calls.
+    void GetServerInfo() { ++serverInfoRequests; }
+    void FetchUserData() { ++userDataRequests; }
+    bool first_fetch_success = false;
+    int32_t serverInfoRequests = 0;  // stand-in record
+    int32_t userDataRequests = 0;    // stand-in record
+
   protected:
     void Created() override;
     void Destroyed() override;

@@ -209,6 +209,11 @@ class MainWindow : public GUIPanel {
     // The combo reward popup; ends when it has been shown.
     Routine PopupComboWindow();
     Slider* speedSlider = nullptr;  // the settings page's speed slider; set in the scene
+    // The get-more-suit-changes page's count and badge, which the header keeps in step
+    // with its own; set in the scene. The refresh is completed with that page.
+    Text* textSuitChangesCount = nullptr;
+    Image* getMoreSuitChangesCountBackground = nullptr;
+    void UpdateGetMoreSuitChangesWindow();
 
   protected:
     // The main window's own creation step is empty: the panel speed is the scene's.

@@ -57,3 +57,12 @@ Routine MainWindow::PopupComboWindow() {
 }
 
 }  // namespace tw
+
+namespace tw {
+
+// Completed with the get-more-suit-changes page: refreshes its offers and counts.
+void MainWindow::UpdateGetMoreSuitChangesWindow() {
+    laterCalls.push_back("UpdateGetMoreSuitChangesWindow");
+}
+
+}  // namespace tw

@@ -1,5 +1,7 @@
 #include "board_scene.h"
+#include "platform/ui/button.h"
 #include "state/main_references.h"
+#include "windows/header_footer.h"
 #include "windows/main_window.h"
 
 namespace tw {
@@ -60,7 +62,8 @@ TEST_F(WholeGame, ASeededGamePlayedThroughThePointerEndsInItsFinish) {
         Tick(42);
     }
     ASSERT_FALSE(window.window_is_active);
-    engine->ButtonRestart();
+    // The footer's menu button offers the restart.
+    Tap(Main_References::control->headerFooterScript->buttonMenu->object().WorldPosition().xy());
     EXPECT_TRUE(window.window_is_active && window.current_window == 9 &&
                 window.current_help_window == 32);
     engine->StartRoutine(engine->CallButtonStart());  // confirmed

@@ -3,6 +3,7 @@
 #include "board_scene.h"
 #include "game/ghost_card.h"
 #include "game/move_card.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "state/game_control.h"
 #include "state/main_references.h"
@@ -190,11 +191,11 @@ TEST_F(BoardInputTest, ScrollingDuringAHintStopsItAndSendsTheGhostsHome) {
 namespace tw {
 namespace {
 
-TEST_F(BoardInputTest, TheHeaderRestartButtonAsksBeforeAbandoningAGameWithCardsLeft) {
+TEST_F(BoardInputTest, TheFooterMenuButtonAsksBeforeAbandoningAGameWithCardsLeft) {
     ASSERT_FALSE(engine->deckList.empty());
     HeaderFooter* header = scene.FindComponent<HeaderFooter>(true);
-    ASSERT_NE(header->iconPlay, nullptr);
-    Tap(header->iconPlay->object().WorldPosition().xy());
+    ASSERT_NE(header->buttonMenu, nullptr);
+    Tap(header->buttonMenu->object().WorldPosition().xy());
     Tick(60);
     MainWindow& window = *Main_References::control->mainWindowScript;
     EXPECT_TRUE(window.window_is_active);

@@ -82,7 +82,7 @@ TEST_F(GameStartTest, RestartAbandonsAGameWithCardsLeftAndGradesAStuckOne) {
         // Either way a new game follows, after the finish of a graded one.
         ASSERT_TRUE(g.RunUntil([&] { return g.engine->game_started && g.Idle(); }));
         EXPECT_EQ(g.awards, tc.finishes);
-        EXPECT_EQ(g.trophy->trophyDeliveries, static_cast<int32_t>(tc.finishes.size()));
+        EXPECT_EQ(g.Deliveries(), static_cast<int32_t>(tc.finishes.size()));
         EXPECT_EQ(g.engine->cardsList.size() + g.engine->deckList.size(), 52u);
     }
 }

@@ -69,6 +69,7 @@ struct GameFlowScene {
     // Observed frame by frame.
     int32_t drops = 0;                // the lifted card put away: dropped, or back in its slot
     int32_t arrowActivations = 0;     // the hint arrow switched on
+    int32_t trophyAppearances = 0;    // the finish's trophy came into view
     std::vector<int32_t> awards;      // the award sounds, by grade: 1 diamond ... 4 bronze
     std::vector<std::string> sounds;  // every sound started, in order
 
@@ -95,24 +96,16 @@ struct GameFlowScene {
         arrow = scene.FindComponent<ArrowControl>(true);
         retry = scene.FindComponent<InternetRetry>(true);
         trophy = engine->trophyAnim;
-        // The header bar's suit-change button and play icon, which the hint arrow points
-        // at; the bar itself is not built yet.
-        SceneObject& suitButton = scene.CreateObject("buttonSuitChange");
-        suitButton.localPosition = {400, 900, 0};
-        suitButton.size = {80, 60};
-        header->buttonSuitChange = &suitButton.AddComponent<Button>();
-        SceneObject& play = scene.CreateObject("iconPlay");
-        play.localPosition = {120, 40, 0};
-        play.size = {60, 60};
-        header->iconPlay = &play.AddComponent<Image>();
     }
 
     void Frame() {
         const bool lifted = mouse->mouseCardRect != nullptr && mouse->mouseCardRect->activeSelf();
         const bool arrowOn = arrow->arrow_is_active;
+        const bool trophyOn = trophy->image->enabled;
         scene.Tick(kFrame);
         if (lifted && !mouse->mouseCardRect->activeSelf()) ++drops;
         if (!arrowOn && arrow->arrow_is_active) ++arrowActivations;
+        if (!trophyOn && trophy->image->enabled) ++trophyAppearances;
         for (const NullAudioBackend::Voice& v : sound->Playing()) {
             if (v.id <= lastVoice_) continue;
             lastVoice_ = v.id;
@@ -178,9 +171,13 @@ struct GameFlowScene {
         return arrow->arrowOffset == offset && arrow->arrowNearPosition.x == at.x &&
                arrow->arrowNearPosition.y > at.y && arrow->arrowRect->localRotation == 0;
     }
-    // Runs until the running finish is over: its trophy delivered and a frame more.
+    // Trophies delivered to the header: the arrival's sound.
+    int32_t Deliveries() const {
+        return static_cast<int32_t>(std::count(sounds.begin(), sounds.end(), "m_TrophyDeliver"));
+    }
+    // Runs until the running finish is over: its trophy delivered to the header.
     bool FinishPlayed(int32_t deliveriesBefore) {
-        return RunUntil([&] { return trophy->trophyDeliveries > deliveriesBefore; }, 20);
+        return RunUntil([&] { return Deliveries() > deliveriesBefore; }, 20);
     }
 
     // Moves the pile at `from` onto the pile at `to`, as a drop on a legal target does:
