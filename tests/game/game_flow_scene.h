@@ -24,6 +24,7 @@
 #include "platform/audio/null_audio_backend.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "platform/input/pointer_input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "scene/scene_builder.h"
@@ -47,7 +48,8 @@ struct GameFlowScene {
     static constexpr float kFrame = 1.0f / 60.0f;
 
     Scene scene;
-    ArtBook art{false};
+    ArtBook art;
+    std::unique_ptr<PointerInput> input;  // only for scenes driven through the pointer
     NullAudioBackend* sound = nullptr;
     std::unique_ptr<AudioDevice> audio;
     Main_References* refs;
@@ -73,12 +75,17 @@ struct GameFlowScene {
     std::vector<int32_t> awards;      // the award sounds, by grade: 1 diamond ... 4 bronze
     std::vector<std::string> sounds;  // every sound started, in order
 
-    GameFlowScene(const std::filesystem::path& folder, uint64_t seed) {
+    // With `pointer` the scene takes injected pointer events (Tap); with `pixels` its art is
+    // drawn, for screenshots.
+    GameFlowScene(const std::filesystem::path& folder, uint64_t seed, bool pointer = false,
+                  bool pixels = false)
+        : art(pixels) {
+        if (pointer) input = std::make_unique<PointerInput>(scene);
         scene.random().Seed(seed);
         auto backend = std::make_unique<NullAudioBackend>([this] { return scene.time().time; });
         sound = backend.get();
         audio = std::make_unique<AudioDevice>(std::move(backend));
-        SceneBuilder(scene, art, SceneServices{audio.get(), nullptr, folder}).Build();
+        SceneBuilder(scene, art, SceneServices{audio.get(), input.get(), folder}).Build();
         // The game's panels run at speed 4.
         scene.FindComponent<PanelAnimationSettings>(true)->panelSpeed = 4;
         refs = Main_References::control;
@@ -148,6 +155,17 @@ struct GameFlowScene {
         }
         return done();
     }
+    // A press and release on a component's object, a frame each (scenes with a pointer).
+    void Tap(const Component* c) {
+        const Vec2 at = c->object().WorldPosition().xy();
+        input->Press(at);
+        Frame();
+        input->Release(at);
+        Frame();
+    }
+    int Played(const std::string& clip) const {
+        return static_cast<int>(std::count(sounds.begin(), sounds.end(), clip));
+    }
     // The player's turn: taps are taken and no move or deal is under way.
     bool Idle() const {
         return engine->can_click && !engine->cardsMoving && engine->selectedCard == nullptr;
@@ -172,9 +190,7 @@ struct GameFlowScene {
                arrow->arrowNearPosition.y > at.y && arrow->arrowRect->localRotation == 0;
     }
     // Trophies delivered to the header: the arrival's sound.
-    int32_t Deliveries() const {
-        return static_cast<int32_t>(std::count(sounds.begin(), sounds.end(), "m_TrophyDeliver"));
-    }
+    int32_t Deliveries() const { return Played("m_TrophyDeliver"); }
     // Runs until the running finish is over: its trophy delivered to the header.
     bool FinishPlayed(int32_t deliveriesBefore) {
         return RunUntil([&] { return Deliveries() > deliveriesBefore; }, 20);
@@ -256,9 +272,9 @@ struct GameFlowTest : ::testing::Test {
     GameFlowTest() { Log::SetEchoToStderr(false); }
     ~GameFlowTest() override { Log::SetEchoToStderr(true); }
 
-    GameFlowScene& Launch(uint64_t seed = 7) {
+    GameFlowScene& Launch(uint64_t seed = 7, bool pointer = false, bool pixels = false) {
         game.reset();
-        game = std::make_unique<GameFlowScene>(folder.path(), seed);
+        game = std::make_unique<GameFlowScene>(folder.path(), seed, pointer, pixels);
         return *game;
     }
 
