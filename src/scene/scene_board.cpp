@@ -172,7 +172,12 @@ void SceneBuilder::BuildBoard() {
     SceneObject& counter =
         Picture(scene_, "DeckCounter", canvas_, deckAt - Vec3{80, 0, 0}, art->counterBadge)
             .object();
-    Text& count = Label(scene_, "drawCardText", &counter, {}, {60, 30}, 18, cream);
+    // The count is drawn on its badge's own object, so hiding the count hides the badge.
+    Text& count = counter.AddComponent<Text>();
+    count.fontSize = 18;
+    count.color = cream;
+    count.wrap = false;
+    count.raycastTarget = false;
     count.bold = true;
     count.text = "52";
     engine.drawCardText = &count;

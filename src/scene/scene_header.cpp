@@ -85,7 +85,7 @@ void SceneBuilder::BuildHeader() {
     bar.footerImage = &footer;
     SceneObject* top = &header.object();
     SceneObject* bottom = &footer.object();
-    bar.buttonActive = refs.buttonBorderlessYellow;
+    bar.buttonActive = refs.sliderBackgroundYellow;
     bar.buttonInactive = refs.sliderBackgroundGray;
 
     // --- Header: the view buttons, the four trophy counts and the rating ---

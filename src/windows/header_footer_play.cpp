@@ -121,6 +121,8 @@ void HeaderFooter::UpdateIconPlay() {
     if (engine == nullptr) return;
     if (!engine->deckList.empty()) {
         Show(iconPlay, false);
+        // The deck count comes back with a new deck; nothing else shows it again.
+        Show(engine->drawCardText, true);
         arrow_animation = false;
         replay_animation = false;
     } else if (!engine->changing_suit) {

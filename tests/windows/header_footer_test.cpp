@@ -1,4 +1,5 @@
 #include <cmath>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -6,6 +7,8 @@
 #include "../game/game_flow_scene.h"
 #include "game/arrow_control.h"
 #include "platform/anim/panel_animator.h"
+#include "platform/app/screenshot.h"
+#include "platform/app/sdl_context.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 
@@ -284,6 +287,7 @@ TEST_F(HeaderTest, AStuckGameShowsTheReplayIconTheCardBackAndTheUnlockedFlashing
     EXPECT_TRUE(bar.locks_active);
     EXPECT_EQ(bar.moveCountSlider->value(), 0);
     EXPECT_TRUE(bar.buttonSuitChange->interactable);
+    EXPECT_TRUE(g.engine->drawCardText->object().activeSelf());  // the count is back
 }
 
 TEST_F(HeaderTest, TheLocksPlayTheirSoundBothWays) {
@@ -502,6 +506,69 @@ TEST_F(HeaderTest, TheBatteryIconFollowsTheSetting) {
     EXPECT_FALSE(bar.iconSaveBattery->object().activeSelf());
     bar.UpdateBatterySaveIcon(2);
     EXPECT_FALSE(bar.iconSaveBattery->object().activeSelf());
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+// Draws the header in its looks to PNG files in the build folder, for looking at: all
+// time, the season view, the flip midway, the suit-change mode, offline, and a trophy
+// in flight.
+TEST_F(HeaderTest, ScreenshotsOfTheHeaderLooks) {
+    SdlContext sdl(false);
+    ASSERT_TRUE(sdl.ok()) << sdl.error();
+    GameFlowScene& g = Launch(7, true, true);
+    ASSERT_TRUE(g.StartFirstGame());
+    HeaderFooter& bar = *g.header;
+    const std::filesystem::path folder = std::filesystem::path(TARNWICK_BINARY).parent_path();
+    auto shot = [&](const std::string& name) {
+        const std::filesystem::path out = folder / ("header_" + name + ".png");
+        EXPECT_TRUE(WriteScreenshot(g.scene, out.string())) << name;
+    };
+    g.gc->trophies_diamond = 3;
+    g.gc->trophies_gold = 12;
+    g.gc->trophies_silver = 40;
+    g.gc->trophies_bronze = 125;
+    g.gc->trophies_gold_current = 2;
+    g.gc->trophies_bronze_current = 9;
+    g.gc->first_time_server_fetch = true;
+    g.gc->gameData.rating_version = 3;
+    g.gc->gameData.seasonal_active = true;
+    g.social->logged_in = true;
+    bar.UpdateHeaderInfo();
+    shot("all_time");
+    g.Tap(bar.backgroundButtonCurrent);
+    ASSERT_TRUE(g.RunUntil([&] { return bar.MedalStatsAngle(0) > 60; }, 1));
+    shot("mid_flip");
+    ASSERT_TRUE(g.RunUntil([&] { return !bar.headerAnimating(); }, 2));
+    shot("season");
+
+    g.social->internet_verified = false;
+    bar.internet_timer_on = true;
+    ASSERT_TRUE(g.RunUntil([&] { return bar.iconInternet->object().activeSelf(); }, 6));
+    g.Lay({{5, 1}, {9, 2}, {3, 3}});
+    g.engine->changing_suit = true;
+    bar.UpdateForSuitChange();
+    g.Frame();
+    shot("suit_change");
+    g.engine->changing_suit = false;
+    bar.UpdateForSuitChange();
+    g.Frame();
+    shot("offline");
+
+    g.Lay({{5, 1}, {5, 2}});
+    g.Move(1, 0);
+    const int32_t delivered = g.Deliveries();
+    ASSERT_TRUE(g.RunUntil(
+        [&] { return g.trophy->image->enabled && g.trophy->object().WorldPosition().y > 600; },
+        30));
+    shot("trophy_flight");
+    ASSERT_TRUE(g.RunUntil([&] { return g.Deliveries() > delivered; }, 5));
+    g.Run(0.2f);
+    shot("trophy_arrived");
 }
 
 }  // namespace
