@@ -6,6 +6,7 @@
 #include "platform/ui/canvas.h"
 #include "scene/scene_builder.h"
 #include "scene/scene_parts.h"
+#include "scene/scene_ranking.h"
 #include "state/game_control.h"
 #include "state/main_references.h"
 #include "windows/help/help_page_layout.h"
@@ -69,6 +70,8 @@ MainWindow& MakeMainWindow(Scene& scene, const ArtBook& book, Canvas* table) {
         sub.SetActive(false);
         window.subWindows.push_back(&sub);
     }
+    BuildRankingWindow(kit, *window.subWindows[12], window, book);
+    BuildProfileWindow(kit, *window.subWindows[7], window);
     const std::array<SpriteRef, 52> noFaces{};
     const GameControl* player = GameControl::control;
     HelpPageLayout::Build(

@@ -25,15 +25,21 @@ class WebControl : public Component {
     // Sends the engine's practice string. Stand-in: counts its calls (practiceSaves).
     void SavePracticeString();
 
+    bool first_fetch_success = false;   // a user reply was handled in this run
+    bool fetching_friend_data = false;  // the friends opener waits for a reply
+    bool fetching_rank_data = false;    // the rank openers wait for a reply
+    bool fetch_rank_null = false;       // a rank request got no response
+    // Asks the game server for the player's rank. Stand-in: counts its calls.
+    void FetchRank() { ++rankFetches; }
+    int32_t rankFetches = 0;  // stand-in record
+
     std::vector<int32_t> savedGrades;  // stand-in record
     int32_t practiceSaves = 0;         // stand-in record
 
-    // The server-time request and the player-record request, and whether the first
-    // record request succeeded. Completed with the game-server client; until then each
-    // request counts its calls.
+    // The server-time request and the player-record request. Completed with the
+    // game-server client; until then each counts its calls.
     void GetServerInfo() { ++serverInfoRequests; }
     void FetchUserData() { ++userDataRequests; }
-    bool first_fetch_success = false;
     int32_t serverInfoRequests = 0;  // stand-in record
     int32_t userDataRequests = 0;    // stand-in record
 

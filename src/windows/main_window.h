@@ -199,8 +199,6 @@ class MainWindow : public GUIPanel {
     // Until then each records its call in laterCalls, so the window's calls can be checked.
     void LoadSettings();
     void UpdateFriendsWindow();
-    void WindowRanked(int32_t n);
-    void ButtonRankings();
     void StartShopArrows();
     Routine FriendInviteAnim();
     void ButtonShop();
@@ -215,6 +213,17 @@ class MainWindow : public GUIPanel {
     Image* getMoreSuitChangesCountBackground = nullptr;
     void UpdateGetMoreSuitChangesWindow();
 
+    // --- The season ranking's opener and more-info page (main_window_rankings.cpp) ---
+    void ButtonRankings();
+    Routine CheckForUpdateRankings();
+    void ButtonRankingsFinal();
+    void ButtonMoreInfoRanked();
+    void WindowRanked(int32_t n);
+    void SetRankedBannerText(int32_t n);
+    void SetProfileBannerText(const std::string& text);
+    // Completed with the friends board: shows rank sub-window n.
+    void SetRankSubWindows(int32_t n);
+
   protected:
     // The main window's own creation step is empty: the panel speed is the scene's.
     void Created() override {}
@@ -222,6 +231,7 @@ class MainWindow : public GUIPanel {
     void Destroyed() override;
 
   private:
+    bool rankings_opener_running_ = false;  // the ranking opener waits for the server
     SoundController* Sound() const;
     Engine* TheEngine() const;
     // Places the banner and the close button on the frame's top edge.

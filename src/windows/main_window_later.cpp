@@ -14,15 +14,9 @@ void MainWindow::UpdateFriendsWindow() {
     laterCalls.push_back("UpdateFriendsWindow");
 }
 
-// Completed with the friends board: shows sub-window 3 with rank sub-window n.
-void MainWindow::WindowRanked(int32_t n) {
-    laterCalls.push_back("WindowRanked " + std::to_string(n));
-}
-
-// Completed with the ranking openers: re-fetches the rank when due and opens the season
-// ranking.
-void MainWindow::ButtonRankings() {
-    laterCalls.push_back("ButtonRankings");
+// Completed with the friends board: shows rank sub-window n of sub-window 3.
+void MainWindow::SetRankSubWindows(int32_t n) {
+    laterCalls.push_back("SetRankSubWindows " + std::to_string(n));
 }
 
 // Completed with the shop page: its pointer arrows.

@@ -4,15 +4,60 @@
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/routine.h"
+#include "state/friend_data.h"
+#include "state/trophy_info.h"
 
 namespace tw {
 
-// The profile window (the main window's sub-window 8). Stand-in until the window is
-// built: it records whose profile it was asked to fill.
+class Image;
+class SceneObject;
+class Text;
+
+// The profile window (the main window's sub-window 8): one person's name, picture,
+// rating, trophy counts and games played, all-time or for the current season, and their
+// trophy list. Without a social-network log-in it shows placeholders.
 class ProfileWindow : public Component {
   public:
-    void SetProfileData(const std::string& socialId) { profilesFilled.push_back(socialId); }
-    std::vector<std::string> profilesFilled;  // stand-in record
+    // --- Scene references, set in the scene ---
+    Image* profilePic = nullptr;
+    std::vector<SceneObject*> medalStatsBackgrounds;  // the panels that flip
+    std::vector<SceneObject*> medalIcons;             // hidden during the flip
+    SceneObject* noTrophiesYet = nullptr;
+    SceneObject* notLoggedIn = nullptr;
+    Text* textGamesPlayed = nullptr;
+    Text* textRating = nullptr;
+    Text* textDiamondTrophies = nullptr;
+    Text* textGoldTrophies = nullptr;
+    Text* textSilverTrophies = nullptr;
+    Text* textBronzeTrophies = nullptr;
+    Text* textButtonCurrent = nullptr;
+    Image* iconButtonAllTime = nullptr;
+    Image* iconButtonCurrent = nullptr;
+    SceneObject* profileScroller = nullptr;
+    SceneObject* noTrophiesButton = nullptr;
+
+    // --- State ---
+    FriendRef playerData;  // the record shown; none when the id matched nobody
+    bool rating_current = false;
+    bool animating_stats = false;
+    TrophyList profileTrophyList;
+
+    void SetProfileData(const std::string& socialId);
+    void UpdateInfo();
+    void ButtonProfileAllTime();
+    void ButtonProfileCurrent();
+
+  protected:
+    void Started() override;
+
+  private:
+    void RefreshProfile();
+    void ShowUnknownProfile();
+    void UpdateSeasonButtons();
+    Routine AnimateStatsChange();
+    // Turns every statistics panel to `degrees` about the horizontal axis.
+    void TurnStats(float degrees);
 };
 
 }  // namespace tw
