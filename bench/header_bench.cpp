@@ -3,8 +3,9 @@
 // BM_HeaderAnimated every one runs (slider, suit-change button and replay flashes, the
 // replay spin, the bar's arrow, the internet icon, and the header flip, started again
 // whenever it ends). The difference is the header's share. Headless without a renderer,
-// and Drawn with the software renderer at 540 x 960 drawing every frame. Reports the
-// median and the 99th percentile of the frame's CPU time.
+// and Drawn with the software renderer at 540 x 960, which skips a frame that shows
+// nothing new: at rest the header costs no drawing, animated it redraws every frame.
+// Reports the median and the 99th percentile of the frame's CPU time.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+#include "game/arrow_control.h"
+#include "game/card_scroller_controller.h"
 #include "game/engine.h"
 #include "platform/app/sdl_context.h"
 #include "platform/art/art_book.h"
@@ -23,6 +26,7 @@
 #include "scene/scene_builder.h"
 #include "state/facebook_s.h"
 #include "state/game_control.h"
+#include "state/main_references.h"
 #include "windows/header_footer.h"
 
 namespace tw {
@@ -48,11 +52,22 @@ struct StuckGame {
         engine = Engine::main;
         bar = scene.FindComponent<HeaderFooter>(true);
         for (int i = 0; i < 240; ++i) scene.Tick(kDt);  // start-up and the first deal
+        // Stuck and still: no card left, no move, no hint, no board arrows.
         engine->deckList.clear();
-        bar->UpdateIconPlay();
+        engine->cardsCanMoveList.clear();
+        engine->cards_pulsing = false;
+        GameControl::control->move_timer_on = false;
+        CardScrollerController& board = *Main_References::control->cardScrollerController;
+        board.DisableVisArrows();
+        board.visArrowTimerStarted = false;
+        board.visArrowFlashTimerStarted = false;
+        for (int i = 0; i < 120; ++i) scene.Tick(kDt);  // the stuck game's own flashes start
         if (!animate) {
             bar->replay_animation = false;
-            for (int i = 0; i < 10; ++i) scene.Tick(kDt);
+            bar->suit_change_flashing = false;
+            bar->replay_icon_flashing = false;
+            Main_References::control->arrowControlScript->arrow_animation = false;
+            for (int i = 0; i < 120; ++i) scene.Tick(kDt);
             return;
         }
         FacebookS::controls->logged_in = true;
@@ -84,12 +99,11 @@ void Report(benchmark::State& state, std::vector<double> all) {
     state.counters["p99_us"] = all[all.size() * 99 / 100];
 }
 
-std::vector<double> Run(StuckGame& game, SdlRenderer* renderer) {
+std::vector<double> Run(StuckGame& game) {
     std::vector<double> us;
     us.reserve(600);
     for (int i = 0; i < 600; ++i) {
         game.Frame();
-        if (renderer != nullptr) renderer->RequestRedraw();
         auto t0 = std::chrono::steady_clock::now();
         game.scene.Tick(kDt);
         auto t1 = std::chrono::steady_clock::now();
@@ -104,7 +118,7 @@ void Headless(benchmark::State& state, bool animate) {
         state.PauseTiming();
         StuckGame game(false, animate);
         state.ResumeTiming();
-        std::vector<double> us = Run(game, nullptr);
+        std::vector<double> us = Run(game);
         all.insert(all.end(), us.begin(), us.end());
     }
     Report(state, all);
@@ -123,7 +137,7 @@ void Drawn(benchmark::State& state, bool animate) {
             StuckGame game(true, animate);
             game.scene.SetRenderer(&renderer);
             state.ResumeTiming();
-            std::vector<double> us = Run(game, &renderer);
+            std::vector<double> us = Run(game);
             all.insert(all.end(), us.begin(), us.end());
             game.scene.SetRenderer(nullptr);
         }
