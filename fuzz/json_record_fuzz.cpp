@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/log.h"
 #include "platform/data/date_time.h"
 #include "platform/data/json_record.h"
 
@@ -26,11 +25,6 @@ struct Record {
 };
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    tw::Log::SetEchoToStderr(false);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

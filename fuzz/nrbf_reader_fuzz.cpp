@@ -2,14 +2,8 @@
 // must be writable and read back the same.
 #include <cstdlib>
 
-#include "platform/core/log.h"
 #include "platform/data/nrbf_reader.h"
 #include "platform/data/nrbf_writer.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    tw::Log::SetEchoToStderr(false);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto read = tw::ReadNrbf({data, size});

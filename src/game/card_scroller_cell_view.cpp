@@ -28,7 +28,9 @@ void CardScrollerCellView::Created() {
 
 void CardScrollerCellView::Started() {
     for (size_t i = 0; i < 3; ++i) {
-        if (!cards[i] && spriteCard[i] != nullptr) spriteCard[i]->object().SetActive(false);
+        if (cards[i]) continue;
+        if (spriteCard[i] != nullptr) spriteCard[i]->object().SetActive(false);
+        if (pileCount[i] != nullptr) pileCount[i]->enabled = false;
     }
     DisableArrows();
 }
@@ -73,6 +75,8 @@ void CardScrollerCellView::UpdateImages() {
                 image->sprite = nullptr;
                 image->object().SetActive(false);
             }
+            // The label goes with the card picture: an emptied slot shows no pile count.
+            if (pileCount[i] != nullptr) pileCount[i]->enabled = false;
         }
     }
     if (numberText != nullptr) numberText->text = std::to_string(rowNumber);

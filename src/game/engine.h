@@ -161,6 +161,9 @@ class Engine : public Component {
     Routine DelayedStart();
     // Shows a due video advert, then starts the game.
     Routine WaitForCanStartGame();
+    // Whether a video advert is due before the next game: enough games since the last one,
+    // adverts set up and no rewarded video watched in this game.
+    bool VideoAdvertDue() const;
     void FirstGameStart();
     void ButtonStart();
     // The per-game reset.
@@ -210,6 +213,9 @@ class Engine : public Component {
     void Started() override;
     void Update() override;
     void Destroyed() override;
+
+  private:
+    uint32_t pulseCycle_ = 0;  // the number of the hint cycle that drives the ghosts
 };
 
 }  // namespace tw

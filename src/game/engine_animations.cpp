@@ -11,6 +11,7 @@
 #include "platform/core/scene.h"
 #include "platform/list/list_view.h"
 #include "platform/ui/image.h"
+#include "state/facebook_s.h"
 #include "state/game_control.h"
 #include "state/main_references.h"
 #include "state/move_control.h"
@@ -82,13 +83,19 @@ Routine Engine::MoveCardImages() {
 }
 
 Routine Engine::StartPulseCycle() {
+    // One cycle at a time: a newer one takes over the ghosts, and this one ends at its next
+    // step without touching them or the idle timer.
+    const uint32_t cycle = ++pulseCycle_;
     cards_pulsing = true;
     co_await Main_References::control->endOfFrame;
     GhostCard* ghost = Main_References::control->ghostCardScript;
     size_t i = 0;
-    while (true) {
+    while (cycle == pulseCycle_) {
         if (!cards_pulsing) {
-            if (!can_draw && !cardsCanMoveList.empty() && GameControl::control != nullptr) {
+            // A press stops the hint for good: the idle timer starts again only once the
+            // held pile was put down, not under it.
+            if (!pointer_down && !can_draw && !cardsCanMoveList.empty() &&
+                GameControl::control != nullptr) {
                 GameControl::control->move_timer = 0;
                 GameControl::control->move_timer_on = true;
             }
@@ -179,8 +186,7 @@ Routine Engine::AnimateGameFinish(int32_t grade) {
         C[last]->localScale = scaleC;
     }
 
-    const bool loggedIn =
-        GameControl::control != nullptr && !GameControl::control->fb_token.empty();
+    const bool loggedIn = FacebookS::controls != nullptr && FacebookS::controls->IsLoggedIn();
     if (loggedIn && !server_save_success) co_await WaitingForInternet(grade);
 
     objectsToEnable.clear();

@@ -118,8 +118,13 @@ Routine Engine::WaitingForInternet(int32_t grade) {
         server_save_error = false;
     }
 
-    Window().HideWindow();
-    while (waiting_internet_window) co_await NextFrame{};
+    MainWindow& window = Window();
+    window.HideWindow();
+    // The connection window clears the flag when it closes after having moved in; a popup
+    // hidden while still moving in, or never shown in place of another page, does not, so
+    // the main window's full close ends the wait as well.
+    while (waiting_internet_window && !window.window_closed) co_await NextFrame{};
+    waiting_internet_window = false;
 }
 
 void Engine::ButtonEndGameTest() {

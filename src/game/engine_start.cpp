@@ -48,11 +48,9 @@ Routine Engine::DelayedStart() {
 
 Routine Engine::WaitForCanStartGame() {
     Main_References& refs = Refs();
-    GameControl& gc = Player();
     AdControl& ads = Ads();
     co_await refs.endOfFrame;
-    if (gc.advert_counter >= gc.gameData.games_per_ad && ads.has_been_init &&
-        !ads.watched_rewarded_ad && first_game_played) {
+    if (VideoAdvertDue()) {
         Log::Info("ShowAdvertNewGame");
         ads.new_game_clicked_ad = false;
         ads.waiting_ad_finish = true;
@@ -61,6 +59,13 @@ Routine Engine::WaitForCanStartGame() {
     while (ads.waiting_ad_finish) co_await refs.waitForSeconds02;
     if (gamesFinishedCount > 0) first_game_played = true;
     FirstGameStart();
+}
+
+bool Engine::VideoAdvertDue() const {
+    const GameControl& gc = Player();
+    const AdControl& ads = Ads();
+    return gc.advert_counter >= gc.gameData.games_per_ad && ads.has_been_init &&
+           !ads.watched_rewarded_ad && first_game_played;
 }
 
 void Engine::FirstGameStart() {

@@ -143,7 +143,8 @@ void Engine::Update() {
         // The idle timer fires once; the hint's end starts it again.
         gc->move_timer_on = false;
         gc->move_timer = 0;
-        if (!cardsCanMoveList.empty() && assist_arrows) StartRoutine(StartPulseCycle());
+        if (!cardsCanMoveList.empty() && assist_arrows && !cards_pulsing)
+            StartRoutine(StartPulseCycle());
     }
 }
 

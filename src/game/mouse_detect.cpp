@@ -48,9 +48,11 @@ void MouseDetect::OnPointerDown(const PointerData&) {
 }
 
 void MouseDetect::OnPointerUp(const PointerData&) {
+    // The release always ends a lift, whatever the click gates say now (a window may have
+    // started moving in while the pile was held): the copy must not keep following the
+    // pointer. A press that lifted nothing left can_drop off.
     const Engine* engine = Engine::main;
-    if (engine == nullptr || !card || !card->canMove) return;
-    if (engine->can_click && engine->pointer_down && engine->can_drop)
+    if (engine != nullptr && engine->pointer_down && engine->can_drop)
         StartRoutine(WaitForMoveAnimation());
 }
 
@@ -59,7 +61,12 @@ void MouseDetect::OnDrop(const PointerData&) {
     MouseCard* lifted = Lifted();
     if (engine == nullptr || !engine->selectedCard || !card || !engine->can_drop) return;
     if (lifted != nullptr) lifted->targetCardPosition = object().WorldPosition();
-    if (engine->can_click && cellViewScript != nullptr) cellViewScript->SelectCard(slot);
+    if (engine->can_click && cellViewScript != nullptr) {
+        cellViewScript->SelectCard(slot);
+    } else {
+        // Not judged while the board is locked: the copy flies back.
+        engine->move_success = false;
+    }
     engine->card_dropped = true;
 }
 

@@ -15,8 +15,11 @@
 #include "platform/audio/sdl_mixer_backend.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "platform/data/folder_lock.h"
+#include "platform/data/safe_file.h"
 #include "platform/input/pointer_input.h"
 #include "scene/scene_builder.h"
+#include "state/game_control.h"
 
 namespace tw {
 
@@ -43,7 +46,22 @@ int RunProgram(const std::vector<std::string>& args) {
             return 2;
         }
     }
-    if (!paths.Create()) return 1;
+    if (!paths.CreateDataFolder()) return 1;
+    // One copy of the game per data folder, for the whole run: a second one would save
+    // its own state over the first one's. It leaves before touching anything.
+    FolderLock lock(paths.dataDir);
+    if (lock.status() == FolderLock::Status::Busy) {
+        std::fprintf(stderr, "tarnwick: the game is already running with the folder %s\n",
+                     paths.dataDir.c_str());
+        return 1;
+    }
+    if (lock.status() == FolderLock::Status::Failed) {
+        Log::Warning(lock.error() + "; another copy of the game could use the folder too");
+    }
+    // With the folder ours, what interrupted writes left is stale.
+    constexpr const char* kSettingsFileName = "settings.json";
+    RemoveStaleTemporaryFiles(paths.dataDir, {GameControl::kSaveFileName, kSettingsFileName});
+    paths.CreateCacheFolder();
 
     SdlContext sdl(!o.headless);
     if (!sdl.ok()) {
@@ -75,7 +93,7 @@ int RunProgram(const std::vector<std::string>& args) {
                : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     scene.random().Seed(seed);
     clockScene = &scene;
-    scene.UseSettings(std::make_unique<SettingsStore>(paths.dataDir / "settings.json"));
+    scene.UseSettings(std::make_unique<SettingsStore>(paths.dataDir / kSettingsFileName));
     PointerInput pointerInput(scene);
 
     // Pixels are only drawn when something will show them.

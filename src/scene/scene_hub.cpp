@@ -4,9 +4,15 @@
 #include "game/card_art.h"
 #include "game/engine.h"
 #include "platform/anim/panel_animation_settings.h"
+#include "platform/anim/panel_animator.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "platform/render/sdl_renderer.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/loading_effect.h"
+#include "platform/ui/text.h"
 #include "scene/scene_builder.h"
 #include "state/ad_control.h"
 #include "state/asset_manager.h"
@@ -14,6 +20,7 @@
 #include "state/game_control.h"
 #include "state/hub_art.h"
 #include "state/internet_retry.h"
+#include "state/main_loading.h"
 #include "state/main_references.h"
 #include "state/sound/sound_bank.h"
 #include "state/sound_controller.h"
@@ -66,6 +73,43 @@ void AssignClips(SoundController& sound) {
     }
 }
 
+// The loading panel: a veil over everything that keeps taps off while a request runs, a
+// spinner and its caption. It fades in and out as a panel; its own canvas takes the
+// panel's drawing order when it opens.
+MainLoading& MakeLoadingPanel(Scene& scene) {
+    const float w = SdlRenderer::kCanvasWidth;
+    const float h = SdlRenderer::kCanvasHeight;
+    SceneObject& panel = scene.CreateObject("MainLoading");
+    panel.localPosition = {w / 2, h / 2, 0};
+    panel.size = {w, h};
+    panel.AddComponent<Canvas>();
+    PanelAnimator& fade = panel.AddComponent<PanelAnimator>();
+    fade.fade.on = true;
+    fade.fade.duration = 0.3f;
+    Image& veil = scene.CreateObject("Veil", &panel).AddComponent<Image>();
+    veil.object().size = {w, h};
+    veil.color = Color{0.02f, 0.06f, 0.04f, 0.55f};
+    MainLoading& loading = panel.AddComponent<MainLoading>();
+
+    SceneObject& spinner = scene.CreateObject("Spinner", &panel);
+    spinner.localPosition = {0, 30, 0};
+    spinner.size = {80, 80};
+    LoadingEffect& effect = spinner.AddComponent<LoadingEffect>();
+    effect.hideWhenStopped = false;
+    effect.BuildDots(10, 30, 10, Color{1, 1, 1, 1});
+    effect.StartAnimation();  // turns whenever the panel shows it
+    loading.loadingObject = &spinner;
+    Text& caption = scene.CreateObject("LoadingText", &panel).AddComponent<Text>();
+    caption.object().localPosition = {0, -40, 0};
+    caption.object().size = {400, 40};
+    caption.text = "Loading...";
+    caption.bold = true;
+    caption.color = Color{1, 1, 1, 1};
+    caption.raycastTarget = false;
+    loading.loadingText = &caption;
+    return loading;
+}
+
 }  // namespace
 
 void SceneBuilder::BuildHub() {
@@ -100,6 +144,7 @@ void SceneBuilder::BuildHub() {
     scene_.CreateObject("InternetRetry").AddComponent<InternetRetry>();
 
     Engine& engine = scene_.CreateObject("Engine").AddComponent<Engine>();
+    engine.mainLoading = &MakeLoadingPanel(scene_);
     engine.trophyAnim = &scene_.CreateObject("TrophyAnim").AddComponent<TrophyAnim>();
     engine.windowSuit = &scene_.CreateObject("WindowSuit").AddComponent<WindowSuit>();
 }

@@ -1,10 +1,12 @@
 #include <string>
 
+#include "game/engine.h"
 #include "platform/anim/panel_animator.h"
 #include "platform/core/scene.h"
 #include "platform/render/sdl_renderer.h"
 #include "platform/ui/canvas.h"
 #include "scene/scene_builder.h"
+#include "scene/scene_friends.h"
 #include "scene/scene_parts.h"
 #include "scene/scene_ranking.h"
 #include "state/game_control.h"
@@ -26,7 +28,9 @@ constexpr Vec2 kSubWindowSize[MainWindow::kSubWindowCount] = {
 }  // namespace
 
 void SceneBuilder::BuildMainWindow() {
-    MakeMainWindow(scene_, art_, canvas_ != nullptr ? canvas_->GetComponent<Canvas>() : nullptr);
+    MainWindow& window = MakeMainWindow(
+        scene_, art_, canvas_ != nullptr ? canvas_->GetComponent<Canvas>() : nullptr);
+    if (Engine* engine = scene_.FindComponent<Engine>(true)) engine->mainWindow = &window;
 }
 
 MainWindow& MakeMainWindow(Scene& scene, const ArtBook& book, Canvas* table) {
@@ -72,6 +76,9 @@ MainWindow& MakeMainWindow(Scene& scene, const ArtBook& book, Canvas* table) {
     }
     BuildRankingWindow(kit, *window.subWindows[12], window, book);
     BuildProfileWindow(kit, *window.subWindows[7], window);
+    BuildFriendsWindow(kit, *window.subWindows[2], window);
+    BuildShopWindow(kit, *window.subWindows[9], window);
+    BuildRewardPopups(kit, window);
     const std::array<SpriteRef, 52> noFaces{};
     const GameControl* player = GameControl::control;
     HelpPageLayout::Build(
@@ -85,6 +92,7 @@ MainWindow& MakeMainWindow(Scene& scene, const ArtBook& book, Canvas* table) {
     window.bannerImage = &banner;
     window.bannerText =
         &kit.Label(&banner.object(), {0, 6}, {290, 44}, "", 30, Color{1, 1, 1, 1}, true);
+    window.bannerText->maxFontSize = 30;  // long titles shrink to fit the banner
 
     Image& close = kit.Picture("ButtonClose", &frame.object(), {0, 0}, {56, 56}, art.closeButton);
     close.raycastTarget = true;

@@ -26,6 +26,10 @@ class AdControl : public Component {
     // asked, ends the engine's wait at once. Counts its calls (videoAdverts).
     void ShowVideoAdvert();
     int32_t videoAdverts = 0;  // stand-in record
+    // Shows the rewarded video. Stand-in until the advertising service is wired: counts
+    // its calls (rewardedVideos).
+    void ShowRewardedVideo() { ++rewardedVideos; }
+    int32_t rewardedVideos = 0;  // stand-in record
 
     // Adds the wall time the program spent paused, so the cool-down counts wall time.
     void AddPauseTime(float seconds);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,8 @@ class FacebookS : public Component {
     SpriteRef profile_pic;          // the player's own picture; none until fetched
     SpriteRef profile_pic_missing;  // shown for anyone without a picture; set in the scene
 
-    bool first_login_success = false;  // the first name was received in this run
+    bool first_login_success = false;                    // the first name was received in this run
+    std::map<std::string, std::string> friendNamesDict;  // social id to full name
 
     // Whether the internet connection is verified: the reachability checker's verified
     // state. Until the checker is wired into the scene it reports internet_verified.

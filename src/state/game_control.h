@@ -98,7 +98,7 @@ class GameControl : public Component {
     int32_t combo_reward = 1;
 
     // --- Idle timer: seconds since the last player action, counted while move_timer_on ---
-    float move_timer = 0;
+    double move_timer = 0;
     bool move_timer_on = false;
 
     // --- Social state; the one-shot flags are cleared by the component that acts ---
@@ -115,16 +115,16 @@ class GameControl : public Component {
     int32_t player_board_index = 0;
     int32_t rank_type = 0;  // 1 all-time, 2 season
 
-    // --- Timers, seconds ---
-    float server_timer = 0;  // since the server time was last fetched (since start before)
-    float pause_timer = 0;   // real time since start-up when the program was paused
+    // --- Timers, seconds; double, as they add up frame times (and pauses) for days ---
+    double server_timer = 0;  // since the server time was last fetched (since start before)
+    double pause_timer = 0;   // real time since start-up when the program was paused
     bool was_paused = false;
 
     FriendList friendsBox;   // the friends' records from the game server
     FriendList friendBoard;  // the friends board with the player's own record
 
-    float timer_fetch_friends = 0;
-    float timer_fetch_rank = 0;  // runs only while timer_fetch_rank_active
+    double timer_fetch_friends = 0;
+    double timer_fetch_rank = 0;  // runs only while timer_fetch_rank_active
     bool timer_fetch_rank_active = false;
 
     // --- Flags ---
@@ -133,7 +133,7 @@ class GameControl : public Component {
     bool first_time_server_fetch = false;
     bool profile_picture_fetched = false;
 
-    float timer_check_new_friends = 0;
+    double timer_check_new_friends = 0;
 
     // --- Friends of the social network ---
     std::vector<std::string> friend_list;       // social ids of the friends who play
@@ -211,6 +211,9 @@ class GameControl : public Component {
     void Load();
     // The record the save file holds for the current state.
     PlayerData BuildSaveRecord() const;
+    // Set when the save file found at start could neither be read nor moved aside: it is
+    // not written over in this run.
+    bool keepSaveFile_ = false;
     HeaderFooter* Header() const;
 };
 

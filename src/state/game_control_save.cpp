@@ -55,9 +55,13 @@ PlayerData GameControl::BuildSaveRecord() const {
 }
 
 void GameControl::Save(bool upload) {
-    // The stored count includes this save.
-    saves += 1;
-    if (!dataFolder.empty()) {
+    // The stored count includes this save. It wraps at the top of the int range, as the
+    // other counters' arithmetic does.
+    saves = static_cast<int32_t>(static_cast<uint32_t>(saves) + 1u);
+    if (keepSaveFile_) {
+        Log::Warning("The player state was not saved: " + SaveFilePath().string() +
+                     " could not be read and is not written over in this run");
+    } else if (!dataFolder.empty()) {
         auto stream = WriteNrbf(BuildSaveRecord().ToNrbf());
         if (!stream) {
             Log::Error("Could not save the player state: " + stream.error);
@@ -85,6 +89,16 @@ void GameControl::Load() {
         return;
     }
 
+    if (file.status == FileReadResult::Status::Unopenable) {
+        // Perhaps the player's record behind a permission: left as it is for whoever can
+        // mend it, and never replaced by this run's defaults.
+        keepSaveFile_ = true;
+        Log::Warning("The save file " + path.string() + " cannot be opened (" + file.error +
+                     "); it is left in place and nothing is saved in this run; starting with "
+                     "the defaults");
+        return;
+    }
+
     std::string why;
     PlayerData d;
     if (file.status == FileReadResult::Status::Error) {
@@ -104,8 +118,11 @@ void GameControl::Load() {
         // The defaults stay and are written at the next save; the old file is kept for
         // whoever wants to look at it, never overwritten.
         auto kept = MoveFileAside(path, "unreadable");
+        if (!kept) keepSaveFile_ = true;
         Log::Warning("The save file " + path.string() + " could not be read (" + why + "); " +
-                     (kept ? "kept as " + kept->string() : std::string("left in place")) +
+                     (kept ? "kept as " + kept->string()
+                           : std::string("it could not be moved aside, so it is left in place "
+                                         "and nothing is saved in this run")) +
                      "; starting with the defaults");
         return;
     }

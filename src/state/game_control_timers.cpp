@@ -6,11 +6,11 @@
 namespace tw {
 
 namespace {
-constexpr float kNewFriendsCheckSeconds = 300;
+constexpr double kNewFriendsCheckSeconds = 300;
 }
 
 void GameControl::Update() {
-    const float dt = scene().time().deltaTime;
+    const double dt = scene().time().deltaTime;
     server_timer += dt;
     timer_fetch_friends += dt;
     timer_check_new_friends += dt;
@@ -25,7 +25,7 @@ void GameControl::Update() {
 // The clock is read at the moment of the pause and of the resume; the frame's copy of the
 // real time is not advanced between frames.
 void GameControl::Paused() {
-    pause_timer = static_cast<float>(scene().clock().Now());
+    pause_timer = scene().clock().Now();
     was_paused = true;
 }
 
@@ -34,13 +34,14 @@ void GameControl::Resumed() {
 }
 
 void GameControl::AddPausedTime() {
-    const float elapsed = static_cast<float>(scene().clock().Now()) - pause_timer;
+    const double elapsed = scene().clock().Now() - pause_timer;
     if (elapsed > 0) {
         server_timer += elapsed;
         timer_fetch_friends += elapsed;
         timer_check_new_friends += elapsed;
         if (timer_fetch_rank_active) timer_fetch_rank += elapsed;
-        if (AdControl::control != nullptr) AdControl::control->AddPauseTime(elapsed);
+        if (AdControl::control != nullptr)
+            AdControl::control->AddPauseTime(static_cast<float>(elapsed));
     }
     pause_timer = 0;
     was_paused = false;

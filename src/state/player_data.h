@@ -48,8 +48,11 @@ struct PlayerData {
     NrbfObject ToNrbf() const;
     // The record from a stream's object of this class. Members are found by name, so any
     // order and extra members are accepted, and so is any library name. Every member must
-    // be there with its type; a date's kind is not looked at (its ticks are taken as UTC).
+    // be there with its type; a date's kind is not looked at: its ticks are taken as UTC,
+    // the game's dates, also when another writer marked them local or unspecified.
     static Result<PlayerData> FromNrbf(const NrbfObject& object);
+
+    bool operator==(const PlayerData&) const = default;
 };
 
 }  // namespace tw

@@ -29,9 +29,13 @@ class WebControl : public Component {
     bool fetching_friend_data = false;  // the friends opener waits for a reply
     bool fetching_rank_data = false;    // the rank openers wait for a reply
     bool fetch_rank_null = false;       // a rank request got no response
+    bool fetch_friends_null = false;    // a friends request ended without a reply
     // Asks the game server for the player's rank. Stand-in: counts its calls.
     void FetchRank() { ++rankFetches; }
     int32_t rankFetches = 0;  // stand-in record
+    // Asks the game server for the friends' records. Stand-in: counts its calls.
+    void FetchFriends() { ++friendFetches; }
+    int32_t friendFetches = 0;  // stand-in record
 
     std::vector<int32_t> savedGrades;  // stand-in record
     int32_t practiceSaves = 0;         // stand-in record

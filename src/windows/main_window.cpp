@@ -42,14 +42,11 @@ void MainWindow::SetSubWindows(int32_t n) {
     for (size_t i = 0; i < subWindows.size(); ++i) {
         if (subWindows[i] != nullptr) subWindows[i]->SetActive(static_cast<int32_t>(i) == n - 1);
     }
-    if (bannerText != nullptr) {
-        if (n == 13) {
-            int32_t season =
-                GameControl::control ? GameControl::control->gameData.rating_version : 0;
-            bannerText->text = "Season " + std::to_string(season);
-        } else if (const char* title = SubWindowTitle(n)) {
-            bannerText->text = title;
-        }
+    if (n == 13) {
+        int32_t season = GameControl::control ? GameControl::control->gameData.rating_version : 0;
+        SetBannerTitle("Season " + std::to_string(season));
+    } else if (const char* title = SubWindowTitle(n)) {
+        SetBannerTitle(title);
     }
     if (bannerImage != nullptr)
         ShowBannerColour(*bannerImage, n == 11 ? PageColour::Red : PageColour::Green);
@@ -64,6 +61,12 @@ void MainWindow::SetSubWindows(int32_t n) {
     }
     current_window = n;
     pending_window = 0;
+}
+
+void MainWindow::SetBannerTitle(const std::string& title) {
+    if (bannerText == nullptr) return;
+    bannerText->text = title;
+    bannerText->FitToWidth();
 }
 
 void MainWindow::LayoutFrame() {

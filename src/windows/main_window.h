@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/routine.h"
+#include "platform/render/sprite.h"
 #include "state/gui_panel.h"
 
 namespace tw {
@@ -17,6 +18,7 @@ class GameControl;
 class Image;
 class PanelAnimator;
 class SceneObject;
+class ShopArrowAnim;
 class Slider;
 class SoundController;
 class Text;
@@ -29,8 +31,9 @@ class Text;
 // Its operations live in several files by concern: main_window.cpp (start-up,
 // sub-windows, sounds, the log-in button background), main_window_open.cpp (opening
 // and moving in), main_window_close.cpp (closing, the return paths, the full close),
-// main_window_popups.cpp (the queue and the popups' routing), main_window_later.cpp
-// (what the menu, settings, shop and ranking pages complete), and in help/ the pages
+// main_window_popups.cpp (the queue and the popups' routing), main_window_new_game.cpp
+// (the new-game confirmation), main_window_later.cpp (what the menu, settings, shop and
+// ranking pages complete), and in help/ the pages
 // (help_pages.cpp: table, sequences, tips; main_window_help.cpp: setting a page up and
 // its texts; main_window_cycles.cpp: the animated illustrations).
 class MainWindow : public GUIPanel {
@@ -150,6 +153,9 @@ class MainWindow : public GUIPanel {
     void CloseButtonMovedOut();  // the close button has moved out (bound in the scene)
 
     // --- Queue and popups' routing (main_window_popups.cpp) ---
+    // Help page `page`: at once when the window is closed, else after the current content
+    // has left.
+    void WindowHelpNext(int32_t page);
     void CheckForExtraPopupWindows();
     void InvokeReminderWindowLoggedIn(int32_t page);
     void InvokeReminderWindowNotLoggedIn(int32_t page);
@@ -188,6 +194,11 @@ class MainWindow : public GUIPanel {
     void ButtonSuitChangeTips();
     void ButtonMoreTips();
 
+    // --- New game (main_window_new_game.cpp) ---
+    // The confirmation of page 32: shows a due video advert first, else starts the new game
+    // once the window has closed.
+    void ButtonNewGame();
+
     // --- Page illustrations (help/main_window_cycles.cpp) ---
     Routine Window7Cycle();
     Routine Window13Cycle();
@@ -198,20 +209,11 @@ class MainWindow : public GUIPanel {
     // --- Completed with the menu, settings, shop and ranking pages (main_window_later.cpp).
     // Until then each records its call in laterCalls, so the window's calls can be checked.
     void LoadSettings();
-    void UpdateFriendsWindow();
-    void StartShopArrows();
-    Routine FriendInviteAnim();
     void ButtonShop();
-    void ButtonNewGame();
+    void ShareGame();
+    std::string FetchRandomSharePhrase() const;
     std::vector<std::string> laterCalls;  // stand-in record
-    // The combo reward popup; ends when it has been shown.
-    Routine PopupComboWindow();
-    Slider* speedSlider = nullptr;  // the settings page's speed slider; set in the scene
-    // The get-more-suit-changes page's count and badge, which the header keeps in step
-    // with its own; set in the scene. The refresh is completed with that page.
-    Text* textSuitChangesCount = nullptr;
-    Image* getMoreSuitChangesCountBackground = nullptr;
-    void UpdateGetMoreSuitChangesWindow();
+    Slider* speedSlider = nullptr;        // the settings page's speed slider; set in the scene
 
     // --- The season ranking's opener and more-info page (main_window_rankings.cpp) ---
     void ButtonRankings();
@@ -221,8 +223,57 @@ class MainWindow : public GUIPanel {
     void WindowRanked(int32_t n);
     void SetRankedBannerText(int32_t n);
     void SetProfileBannerText(const std::string& text);
-    // Completed with the friends board: shows rank sub-window n.
+
+    // --- The friends board: opener, mode buttons, header (main_window_friends.cpp) ---
+    int32_t friend_window = 0;                 // 0 all-time, 1 current season
+    std::vector<SceneObject*> rankSubWindows;  // element i is rank sub-window i + 1
+    Text* noFriendsMessage = nullptr;
+    Text* seasonalComingSoonMessage = nullptr;
+    Text* textButtonFriendCurrent = nullptr;
+    Image* buttonImageAllTime = nullptr;
+    Image* buttonImageCurrent = nullptr;
+    SpriteRef buttonActive, buttonInactive;
+    Text* textPositionFriends = nullptr;
+    Image* positionFriendsBackground = nullptr;
+    void ButtonFriends();
+    Routine CheckForUpdateFriends();
+    void ButtonFriendsFinal();
+    void ButtonFriendsCurrent();
+    void ButtonFriendsAllTime();
     void SetRankSubWindows(int32_t n);
+    void UpdateFriendsWindow();
+    void SetFriendWindow(int32_t mode);
+
+    // --- Getting more suit changes and the invite (main_window_shop.cpp) ---
+    Text* textSuitChangesCount = nullptr;
+    Image* getMoreSuitChangesCountBackground = nullptr;
+    Image* getMoreSuitChangesFace1 = nullptr;
+    Image* getMoreSuitChangesFace2 = nullptr;
+    std::vector<ShopArrowAnim*> shopArrowAnimList;
+    int32_t current_shop_arrow = 0;
+    Image* friendInviteBackgroundImage = nullptr;
+    Text* textSharePhrase = nullptr;  // the share offer's reward
+    void UpdateGetMoreSuitChangesWindow();
+    void ButtonAdButtonInfo();
+    void StartShopArrows();
+    void StartNextShopArrow();
+    Routine FriendInviteAnim();
+
+    // --- Reward popups' content (main_window_popups.cpp) ---
+    Text* comboWindowText = nullptr;
+    Text* comboWindowSuitChangeText = nullptr;
+    Text* minorTrophyText = nullptr;
+    Text* minorTrophyText2 = nullptr;
+    Image* minorTrophyImage = nullptr;
+    Image* firstMedalImage = nullptr;
+    Text* textFirstMedalPoints20 = nullptr;
+    Text* textNewFriends = nullptr;
+    Text* textNewFriendsBonusCount = nullptr;
+    Text* textRolledOver46 = nullptr;
+    Image* imageRolledOver46 = nullptr;
+    // The combo reward popup; ends when the window has fully closed.
+    Routine PopupComboWindow();
+    void WindowRolledOver(int32_t season);
 
   protected:
     // The main window's own creation step is empty: the panel speed is the scene's.
@@ -232,8 +283,25 @@ class MainWindow : public GUIPanel {
 
   private:
     bool rankings_opener_running_ = false;  // the ranking opener waits for the server
+    bool friends_opener_running_ = false;   // the friends opener waits for the server
+    int32_t friend_invite_run_ = 0;         // the invite flashing that may go on
+    bool continuing_arrow_chain_ = false;   // a new pass of the arrows' own chain
+    RoutineRef shop_arrow_routine_;
+    ShopArrowAnim* shop_arrow_moving_ = nullptr;
+    void SwitchFriendsMode(int32_t mode);
+    void StartArrow(int32_t index);
+    // Sub-window n is what the shown window shows.
+    bool SubWindowShown(int32_t n) const;
     SoundController* Sound() const;
     Engine* TheEngine() const;
+    // The frame is moving in or out: the window's buttons ignore presses meanwhile.
+    bool WindowMoving() const;
+    // The window has fully closed: the next queued page, or back to the game.
+    void FullClose();
+    // Pages 37 and 39 point the hint arrow at the header; leaving them stops it.
+    void StopPageHintArrow();
+    // The banner's title, its size lowered until it fits the banner.
+    void SetBannerTitle(const std::string& title);
     // Places the banner and the close button on the frame's top edge.
     void LayoutFrame();
 };

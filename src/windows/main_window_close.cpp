@@ -8,6 +8,7 @@
 #include "state/main_references.h"
 #include "state/sound_controller.h"
 #include "windows/main_window.h"
+#include "windows/rank_scroller_controller.h"
 #include "windows/window_ranking.h"
 
 namespace tw {
@@ -17,6 +18,7 @@ void MainWindow::HideOrMoveOut() {
 }
 
 void MainWindow::Clicked() {
+    if (WindowMoving()) return;
     skip_ranking_return = false;
     if (window_is_active) {
         StartRoutine(DelayedHide());
@@ -27,16 +29,19 @@ void MainWindow::Clicked() {
 }
 
 void MainWindow::ButtonClose() {
+    if (WindowMoving()) return;
     if (SoundController* s = Sound()) s->Play_MoveFail();
     // The close is final: the next page of a sequence must not open when the frame is out.
     pending_window = 0;
     help_window = 0;
+    StopPageHintArrow();
     window_is_active = false;
     InvokeWindowSoundOut();
     Hide();
 }
 
 void MainWindow::ButtonContinueNoInternet() {
+    if (WindowMoving()) return;
     continue_without_internet = true;
     window_is_active = false;
     InvokeWindowSoundOut();
@@ -52,6 +57,8 @@ void MainWindow::HideWindow() {
 Routine MainWindow::DelayedHide() {
     shop_arrow_animation = false;
     if (rankingList != nullptr) rankingList->SetActive(false);
+    if (Main_References::control && Main_References::control->rankScrollerController)
+        Main_References::control->rankScrollerController->active = false;
     // A handler that sets pending_window and help_window in this frame is seen below.
     co_await EndOfFrame{};
 
@@ -81,9 +88,7 @@ Routine MainWindow::DelayedHide() {
             break;
         case 37:
         case 39:
-            if (Main_References::control && Main_References::control->arrowControlScript) {
-                Main_References::control->arrowControlScript->arrow_animation = false;
-            }
+            StopPageHintArrow();
             break;
         case 40:
         case 41:
@@ -148,8 +153,7 @@ void MainWindow::WindowMovingOutStart() {
 }
 
 void MainWindow::WindowClosed() {
-    Engine* engine = TheEngine();
-    if (engine != nullptr) {
+    if (Engine* engine = TheEngine()) {
         engine->can_click = true;
         engine->can_click_buttons = true;
     }
@@ -178,50 +182,78 @@ void MainWindow::WindowClosed() {
             default:
                 break;
         }
-        // A page that leads on to a sub-window (27 to the shop) keeps its follow-up, as it
-        // does when the page opened on a closed window.
-        if (help_window == 0 && opened != 9) pending_window = 0;
+        if (switching_window) {
+            // Nothing moved in (no opener for that number, or its page is not built): the
+            // frame is out, so the window closes rather than stay over the table empty.
+            switching_window = false;
+            pending_window = 0;
+            help_window = 0;
+            window_is_active = false;
+            Hide();
+            FullClose();
+        } else if (help_window == 0 && opened != 9) {
+            // A page that leads on to a sub-window (27 to the shop) keeps its follow-up, as
+            // it does when the page opened on a closed window.
+            pending_window = 0;
+        }
     } else {
-        if (!pending_popup_window.empty()) {
-            CheckForExtraPopupWindows();
-            return;
-        }
-        EnableInteractableButtons();
-        GameControl* player = GameControl::control;
-        if (engine != nullptr && player != nullptr && !engine->cards_pulsing &&
-            engine->game_started) {
-            if (help_cards_shown) {
-                player->move_timer += 5;
-                help_cards_shown = false;
-            }
-            player->move_timer_on = true;
-        }
-        InternetRetry* retry =
-            Main_References::control ? Main_References::control->internetRetryScript : nullptr;
-        if (retry != nullptr && retry->window_is_active) {
-            retry->window_is_active = false;
-            if (engine != nullptr) engine->waiting_internet_window = false;
-        }
-        if (continue_without_internet) {
-            if (engine != nullptr) engine->skip_server_save = true;
-            continue_without_internet = false;
-        }
-        if (engine != nullptr) {
-            if (engine->waiting_popup_window) {
-                engine->waiting_popup_window = false;
-                engine->can_click = false;
-            }
-            engine->end_game_pause = false;
-        }
-        window_closed = true;
-        if (game_restart_pending) {
-            if (engine != nullptr) engine->StartRoutine(engine->CallButtonStart());
-            game_restart_pending = false;
-        }
-        if (mainCanvas != nullptr) mainCanvas->enabled = false;
+        FullClose();
     }
     pending_window_login = 0;
     pending_help_window_login = 0;
+}
+
+void MainWindow::FullClose() {
+    if (!pending_popup_window.empty()) {
+        CheckForExtraPopupWindows();
+        return;
+    }
+    Engine* engine = TheEngine();
+    EnableInteractableButtons();
+    // Nothing is shown any more; a later close must not follow this page's return path.
+    current_help_window = 0;
+    GameControl* player = GameControl::control;
+    if (engine != nullptr && player != nullptr && !engine->cards_pulsing && engine->game_started) {
+        if (help_cards_shown) {
+            player->move_timer += 5;
+            help_cards_shown = false;
+        }
+        player->move_timer_on = true;
+    }
+    InternetRetry* retry =
+        Main_References::control ? Main_References::control->internetRetryScript : nullptr;
+    if (retry != nullptr && retry->window_is_active) {
+        retry->window_is_active = false;
+        if (engine != nullptr) engine->waiting_internet_window = false;
+    }
+    if (continue_without_internet) {
+        if (engine != nullptr) engine->skip_server_save = true;
+        continue_without_internet = false;
+    }
+    if (engine != nullptr) {
+        if (engine->waiting_popup_window) {
+            engine->waiting_popup_window = false;
+            engine->can_click = false;
+        }
+        engine->end_game_pause = false;
+    }
+    window_closed = true;
+    if (game_restart_pending) {
+        if (engine != nullptr) engine->StartRoutine(engine->CallButtonStart());
+        game_restart_pending = false;
+    }
+    if (mainCanvas != nullptr) mainCanvas->enabled = false;
+}
+
+bool MainWindow::WindowMoving() const {
+    return m_Window1 != nullptr && m_Window1->isMoving();
+}
+
+void MainWindow::StopPageHintArrow() {
+    if (current_help_window != 37 && current_help_window != 39) return;
+    if (Main_References::control && Main_References::control->arrowControlScript) {
+        Main_References::control->arrowControlScript->arrow_animation = false;
+    }
 }
 
 void MainWindow::CloseButtonMovedOut() {

@@ -7,6 +7,7 @@
 #include "state/internet_retry.h"
 #include "state/main_references.h"
 #include "windows/main_window.h"
+#include "windows/rank_scroller_controller.h"
 #include "windows/profile_window.h"
 #include "windows/window_ranking.h"
 
@@ -63,6 +64,9 @@ void MainWindow::WindowMovingInStart() {
         case 3:
             UpdateFriendsWindow();
             break;
+        case 10:
+            UpdateGetMoreSuitChangesWindow();
+            break;
         case 8:
             if (!viewing_friend_profile && GameControl::control) {
                 player_id = GameControl::control->fb_token;
@@ -105,6 +109,7 @@ void MainWindow::WindowMovedIn() {
             break;
         case 3:
             if (rankingList != nullptr) rankingList->SetActive(true);
+            if (refs && refs->rankScrollerController) refs->rankScrollerController->active = true;
             if (friendInviteBackground != nullptr) friendInviteBackground->SetActive(true);
             StartRoutine(FriendInviteAnim());
             break;

@@ -1,10 +1,12 @@
 #include <algorithm>
 
 #include "board_scene.h"
+#include "game/card_scroller_cell_view.h"
 #include "game/ghost_card.h"
 #include "game/move_card.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "state/game_control.h"
 #include "state/main_references.h"
 #include "state/move_control.h"
@@ -202,6 +204,90 @@ TEST_F(BoardInputTest, TheFooterMenuButtonAsksBeforeAbandoningAGameWithCardsLeft
     EXPECT_EQ(window.current_window, 9);
     EXPECT_EQ(window.current_help_window, 32);  // "New Game": asks first
     EXPECT_TRUE(engine->game_started);
+}
+
+}  // namespace
+}  // namespace tw
+
+namespace tw {
+namespace {
+
+TEST_F(BoardInputTest, AReleaseWhileAWindowMovesInStillEndsTheLift) {
+    CardRef mover;
+    Vec2 from, to;
+    ASSERT_TRUE(FindMove(mover, from, to));
+    input.Press(from);
+    Tick();
+    ASSERT_TRUE(engine->pointer_down);
+    // A page comes up while the pile is held; its move-in locks the board.
+    MainWindow& window = *Main_References::control->mainWindowScript;
+    window.WindowHelp(4);
+    Tick();
+    ASSERT_FALSE(engine->can_click);
+    input.Move(to);
+    Tick();
+    input.Release(to);
+    Tick(30);
+    EXPECT_FALSE(mouseCard->is_active);
+    EXPECT_TRUE(LiftedCardHidden());
+    EXPECT_FALSE(engine->pointer_down);
+    EXPECT_EQ(engine->selectedCard, nullptr);
+    EXPECT_TRUE(mover->mouseDetect->cardImage->enabled);
+    EXPECT_EQ(mover->mouseDetect->cardImage->color, (Color{1, 1, 1, 1}));
+    EXPECT_EQ(engine->cardsList[static_cast<size_t>(mover->position)], mover);  // not moved
+
+    // Once the window has closed, the board takes the next drag as usual.
+    window.ButtonClose();
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(FindMove(mover, from, to));
+    const CardList expected = Moved(mover->position, mover->legalTargets[0]->position);
+    Drag(from, to);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(StartsWith(expected));
+}
+
+TEST_F(BoardInputTest, ASlotEmptiedByAMoveShowsNoPileCount) {
+    engine->deckList.clear();  // nothing is dealt into the emptied slot
+    engine->deck_count = 0;
+    SetRow({{1, 1}, {2, 2}, {3, 3}, {4, 4}, {4, 1}});
+    Vec2 from, to;
+    ASSERT_TRUE(Visible(engine->cardsList[4], from));
+    ASSERT_TRUE(Visible(engine->cardsList[3], to));
+    CardScrollerCellView* secondRow = engine->cardsList[4]->mouseDetect->cellViewScript;
+    Drag(from, to);
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(engine->cardsList.size(), 4u);
+    ASSERT_TRUE(secondRow->inUse);
+    EXPECT_FALSE(secondRow->cards[1]);
+    EXPECT_FALSE(secondRow->pileCount[1]->enabled);
+    EXPECT_TRUE(secondRow->pileCount[0]->enabled);  // the slot that still holds a pile
+}
+
+TEST_F(BoardInputTest, HoldingAPileThroughTheHintStopsItUntilTheNextIdleTimeOut) {
+    SetRow({{1, 1}, {2, 2}, {3, 3}, {3, 4}});
+    GhostCard& ghost = *Main_References::control->ghostCardScript;
+    for (int i = 0; i < 240 && !engine->cards_pulsing; ++i) Tick();
+    ASSERT_TRUE(engine->cards_pulsing);
+    Vec2 at;
+    ASSERT_TRUE(Visible(engine->cardsList[3], at));
+    input.Press(at);
+    // Held for 5 s: no hint under the held card.
+    bool pulsed = false;
+    bool ghostOut = false;
+    for (int i = 0; i < 300; ++i) {
+        Tick();
+        if (i > 2) pulsed = pulsed || engine->cards_pulsing;
+        if (i > 2) ghostOut = ghostOut || ghost.ghostCard1->WorldPosition() != ghost.ghostHome1;
+    }
+    EXPECT_FALSE(pulsed);
+    EXPECT_FALSE(ghostOut);
+    EXPECT_FALSE(GameControl::control->move_timer_on);
+    // Put back, the pile is idle again and the hint comes after 3 s.
+    input.Release(at);
+    Tick(30);
+    EXPECT_TRUE(GameControl::control->move_timer_on);
+    for (int i = 0; i < 240 && !engine->cards_pulsing; ++i) Tick();
+    EXPECT_TRUE(engine->cards_pulsing);
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ TEST_F(ResultsTest, EachGradeRaisesItsCountersSavesAndAnimates) {
         g.Lay(row);
         g.engine->already_changed = tc.changed;
         g.engine->HandleResults();
+        // The server takes the save at once, so the finish does not wait for it.
+        g.engine->server_save_success = tc.grade != 0;
 
         EXPECT_EQ(g.engine->last_trophy_earned, tc.grade);
         if (tc.counter != nullptr) {
@@ -84,6 +86,52 @@ TEST_F(ResultsTest, OfflineOrLoggedOutNothingIsSentButTheResultIsKept) {
     // The finish does not wait for a save and leads to the next game.
     ASSERT_TRUE(g.RunUntil([&] { return g.engine->game_started && g.Idle(); }, 20));
     EXPECT_NE(g.mainWindow->current_window, 11);  // no "no internet" popup
+}
+
+TEST_F(ResultsTest, TheFinishWaitsForTheServerOnlyForALoggedInPlayerAndAlwaysGoesOn) {
+    struct Case {
+        const char* name;
+        bool loggedIn;
+        bool failedBefore;  // the last save request had already failed
+        bool popup;         // the "no internet" popup came up
+        const char* logLine;
+    };
+    const Case cases[] = {
+        {"logged out", false, false, false, ""},
+        {"logged in, the save taken", true, false, true, "SaveSuccess"},
+        {"logged in, the save failed before", true, true, true, "ServerSaveError"},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        GameFlowScene& g = Launch();
+        ASSERT_TRUE(g.StartFirstGame());
+        g.social->internet_verified = true;
+        g.social->first_login_success = true;
+        g.social->logged_in = tc.loggedIn;
+        g.engine->server_save_error = tc.failedBefore;
+        g.Lay({{1, 1}, {2, 2}});
+        g.engine->HandleResults();
+        bool popup = false;
+        const bool next = g.RunUntil(
+            [&] {
+                popup = popup || g.mainWindow->current_window == 11;
+                // The game server takes the save once the finish waits for it.
+                if (popup && !tc.failedBefore) g.engine->server_save_success = true;
+                return g.engine->game_started && g.Idle();
+            },
+            20);
+        EXPECT_TRUE(next);
+        EXPECT_EQ(popup, tc.popup);
+        if (*tc.logLine != '\0') {
+            EXPECT_TRUE(log.Contains(tc.logLine));
+        }
+        EXPECT_FALSE(g.engine->waiting_internet_window);
+        // The first row's slots came back for the new game.
+        for (const CardRef& pile : g.engine->cardsList) {
+            ASSERT_NE(pile->mouseDetect, nullptr);
+            EXPECT_TRUE(pile->mouseDetect->object().activeInHierarchy());
+        }
+    }
 }
 
 struct MinorCase {

@@ -2,7 +2,9 @@
 #include <vector>
 
 #include "game_flow_scene.h"
+#include "platform/anim/panel_animation_settings.h"
 #include "platform/ui/slider.h"
+#include "state/main_loading.h"
 
 namespace tw {
 namespace {
@@ -55,7 +57,7 @@ struct RestartCase {
     std::vector<int32_t> finishes;
 };
 
-TEST_F(GameStartTest, RestartAbandonsAGameWithCardsLeftAndGradesAStuckOne) {
+TEST_F(GameStartTest, RestartFromTheButtonAbandonsAGameWithCardsLeftAndGradesAStuckOne) {
     const RestartCase cases[] = {
         {"cards left", {{5, 1}, {9, 2}}, {{1, 3}}, 0, 0, {}},
         {"stuck, 2 piles", {{5, 1}, {9, 2}}, {}, 1, 3, {3}},
@@ -70,10 +72,13 @@ TEST_F(GameStartTest, RestartAbandonsAGameWithCardsLeftAndGradesAStuckOne) {
         const int32_t saves = g.gc->saves;
         const int32_t adverts = g.gc->advert_counter;
         const int32_t played = g.gc->games_played;
-        g.engine->ButtonRestart();
-        EXPECT_EQ(g.PageShown(), 32);                         // asks first
-        g.engine->StartRoutine(g.engine->CallButtonStart());  // confirmed
-        g.Frame();
+        // The player's way: the footer's menu button, then "New Game" on the question it asks.
+        g.Tap(g.header->buttonMenu->object());
+        g.Run(0.6f);
+        ASSERT_EQ(g.PageShown(), 32);
+        g.Tap(*g.PageButton(32, "ButtonNewGame"));
+        ASSERT_TRUE(g.RunUntil([&] { return g.gc->saves > saves; }, 2));
+        EXPECT_TRUE(g.mainWindow->window_closed);  // the new game waited for the close
         EXPECT_EQ(g.gc->advert_counter, adverts + 1);
         EXPECT_EQ(g.gc->saves, saves + 1);
         EXPECT_EQ(g.gc->games_played, played + tc.gamesPlayed);
@@ -85,6 +90,64 @@ TEST_F(GameStartTest, RestartAbandonsAGameWithCardsLeftAndGradesAStuckOne) {
         EXPECT_EQ(g.Deliveries(), static_cast<int32_t>(tc.finishes.size()));
         EXPECT_EQ(g.engine->cardsList.size() + g.engine->deckList.size(), 52u);
     }
+}
+
+TEST_F(GameStartTest, NewGameShowsADueAdvertFirstAndStartsTheGameWhenItCallsBack) {
+    GameFlowScene& g = Launch();
+    ASSERT_TRUE(g.StartFirstGame());
+    g.Lay({{5, 1}, {9, 2}}, {{1, 3}});
+    g.ads->has_been_init = true;
+    g.gc->advert_counter = g.gc->gameData.games_per_ad;
+    g.engine->first_game_played = true;
+    g.Tap(g.header->buttonMenu->object());
+    g.Run(0.6f);
+    g.Tap(*g.PageButton(32, "ButtonNewGame"));
+    g.Run(0.6f);
+    EXPECT_EQ(g.ads->videoAdverts, 1);
+    EXPECT_TRUE(g.ads->new_game_clicked_ad);
+    EXPECT_FALSE(g.mainWindow->game_restart_pending);
+    EXPECT_EQ(g.PageShown(), 32);  // the advert plays over the question
+    EXPECT_TRUE(g.engine->game_started);
+
+    // The advert ended: the advert control reset the counter when it showed it and calls
+    // the button again, which now starts the new game.
+    g.gc->advert_counter = 0;
+    g.mainWindow->ButtonNewGame();
+    ASSERT_TRUE(g.RunUntil(
+        [&] {
+            return g.mainWindow->window_closed && g.engine->game_started && g.Idle() &&
+                   g.engine->deckList.size() > 1;
+        },
+        20));
+    EXPECT_EQ(g.ads->videoAdverts, 1);
+}
+
+TEST_F(GameStartTest, TheProgramsSceneHasTheLoadingPanelAndGivesTheEngineItsWindows) {
+    GameFlowScene& g = Launch();
+    g.Frame();
+    MainLoading* loading = g.refs->mainLoadingScript;
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(g.engine->mainLoading, loading);
+    EXPECT_EQ(g.engine->mainWindow, g.mainWindow);
+    // The loading panel's creation sets the game's panel speed.
+    EXPECT_FLOAT_EQ(g.scene.FindComponent<PanelAnimationSettings>(true)->panelSpeed, 4);
+    ASSERT_TRUE(g.StartFirstGame());
+
+    // A request starts and ends: the panel comes over the board and goes again.
+    EXPECT_FALSE(loading->panel_shown);
+    EXPECT_FALSE(loading->loadingObject->activeSelf());
+    g.gc->connecting = true;
+    g.Run(0.3f);
+    EXPECT_TRUE(loading->panel_shown);
+    EXPECT_TRUE(loading->panel_is_active);
+    EXPECT_TRUE(loading->loadingObject->activeSelf());
+    EXPECT_FALSE(g.gc->connecting);
+    g.gc->internet_loaded = true;
+    g.Run(0.3f);
+    EXPECT_FALSE(loading->panel_shown);
+    EXPECT_FALSE(loading->panel_is_active);
+    EXPECT_FALSE(loading->loadingObject->activeSelf());
+    EXPECT_FALSE(g.gc->internet_loaded);
 }
 
 TEST_F(GameStartTest, RestartIsIgnoredWhileTapsAreOffOrAfterTheSuitChangeWithTheDeckOut) {

@@ -1,7 +1,9 @@
+#include <string>
 #include <vector>
 
 #include "game_flow_scene.h"
 #include "platform/anim/panel_animator.h"
+#include "platform/ui/text.h"
 
 namespace tw {
 namespace {
@@ -48,9 +50,10 @@ TEST_F(TurnFlowTest, AMoveThatLeavesNoMoveDealsByItselfUntilTheGameIsStuck) {
     GameFlowScene& g = Launch();
     ASSERT_TRUE(g.StartFirstGame());
     g.gc->games_played = 0;
-    // One move; then (9,3) and (2,2) are dealt without a tap and open no move.
+    // One move, dragged by the player; then (9,3) and (2,2) are dealt without a tap and
+    // open no move.
     g.Lay({{5, 1}, {5, 2}}, {{2, 2}, {9, 3}});
-    g.Move(1, 0);
+    g.Drag(1, 0);
     ASSERT_TRUE(g.WaitIdle());
 
     EXPECT_TRUE(g.engine->deckList.empty());  // both cards dealt
@@ -116,16 +119,30 @@ TEST_F(TurnFlowTest, TheComboPopupComesAfterARunOfTenMovesWithoutADeal) {
         deck.push_back(tc.dealThenOneMore ? std::pair{13, 1} : std::pair{13, 4});
         g.Lay(row, deck);
 
-        for (int32_t m = 0; m < tc.runBeforeDeal; ++m) {
+        // The combo reward is sub-window 6; the deal waits until it is closed.
+        int popups = 0;
+        auto play = [&] {
             ASSERT_TRUE(g.MoveFirst());
-            ASSERT_TRUE(g.WaitIdle());
-        }
+            ASSERT_TRUE(g.RunUntil([&] {
+                return g.Idle() ||
+                       (g.mainWindow->window_is_active && g.mainWindow->current_window == 6);
+            }));
+            if (g.mainWindow->window_is_active && g.mainWindow->current_window == 6) {
+                ++popups;
+                EXPECT_NE(g.mainWindow->comboWindowText->text.find("for completing 10 moves"),
+                          std::string::npos);
+                EXPECT_EQ(g.engine->deckList.size(), 2u);  // nothing dealt while it shows
+                g.Run(1.0f);
+                g.mainWindow->ButtonClose();
+                ASSERT_TRUE(g.WaitIdle());
+            }
+        };
+        for (int32_t m = 0; m < tc.runBeforeDeal; ++m) play();
         if (tc.dealThenOneMore) {
             EXPECT_EQ(g.engine->deckList.size(), 1u);  // one card dealt
-            ASSERT_TRUE(g.MoveFirst());
-            ASSERT_TRUE(g.WaitIdle());
+            play();
         }
-        EXPECT_EQ(g.Later("PopupComboWindow"), tc.popups);
+        EXPECT_EQ(popups, tc.popups);
         EXPECT_TRUE(g.engine->deckList.empty());  // the deck was dealt out after the run
     }
 }

@@ -18,7 +18,6 @@
 #include "game/ghost_card.h"
 #include "game/mouse_card.h"
 #include "game/mouse_detect.h"
-#include "platform/anim/panel_animation_settings.h"
 #include "platform/art/art_book.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/null_audio_backend.h"
@@ -48,8 +47,8 @@ struct GameFlowScene {
     static constexpr float kFrame = 1.0f / 60.0f;
 
     Scene scene;
+    PointerInput input{scene};
     ArtBook art;
-    std::unique_ptr<PointerInput> input;  // only for scenes driven through the pointer
     NullAudioBackend* sound = nullptr;
     std::unique_ptr<AudioDevice> audio;
     Main_References* refs;
@@ -75,19 +74,14 @@ struct GameFlowScene {
     std::vector<int32_t> awards;      // the award sounds, by grade: 1 diamond ... 4 bronze
     std::vector<std::string> sounds;  // every sound started, in order
 
-    // With `pointer` the scene takes injected pointer events (Tap); with `pixels` its art is
-    // drawn, for screenshots.
-    GameFlowScene(const std::filesystem::path& folder, uint64_t seed, bool pointer = false,
-                  bool pixels = false)
+    // With `pixels` its art is drawn, for screenshots.
+    GameFlowScene(const std::filesystem::path& folder, uint64_t seed, bool pixels = false)
         : art(pixels) {
-        if (pointer) input = std::make_unique<PointerInput>(scene);
         scene.random().Seed(seed);
         auto backend = std::make_unique<NullAudioBackend>([this] { return scene.time().time; });
         sound = backend.get();
         audio = std::make_unique<AudioDevice>(std::move(backend));
-        SceneBuilder(scene, art, SceneServices{audio.get(), input.get(), folder}).Build();
-        // The game's panels run at speed 4.
-        scene.FindComponent<PanelAnimationSettings>(true)->panelSpeed = 4;
+        SceneBuilder(scene, art, SceneServices{audio.get(), &input, folder}).Build();
         refs = Main_References::control;
         engine = Engine::main;
         header = scene.FindComponent<HeaderFooter>(true);
@@ -138,6 +132,10 @@ struct GameFlowScene {
         }
         return !mainWindow->window_is_active;
     }
+    // A button of a help page, by its name in the page's layout.
+    SceneObject* PageButton(int32_t page, const char* name) const {
+        return mainWindow->helpSubWindows.at(static_cast<size_t>(page - 1))->FindChild(name);
+    }
     // The help page the main window shows, or 0.
     int32_t PageShown() const {
         return mainWindow->window_is_active && mainWindow->current_window == 9
@@ -155,14 +153,7 @@ struct GameFlowScene {
         }
         return done();
     }
-    // A press and release on a component's object, a frame each (scenes with a pointer).
-    void Tap(const Component* c) {
-        const Vec2 at = c->object().WorldPosition().xy();
-        input->Press(at);
-        Frame();
-        input->Release(at);
-        Frame();
-    }
+    void Tap(const Component* c) { Tap(c->object()); }
     int Played(const std::string& clip) const {
         return static_cast<int>(std::count(sounds.begin(), sounds.end(), clip));
     }
@@ -208,6 +199,27 @@ struct GameFlowScene {
         mouse->ActivateMouseCard(engine->selectedCard);
         if (target != nullptr) mouse->targetCardPosition = target->object().WorldPosition();
         engine->StartRoutine(engine->ConfirmPlay());
+    }
+    // A tap on the element, as the player makes it: press and release a frame apart.
+    void Tap(const SceneObject& element) {
+        const Vec2 at = element.WorldPosition().xy();
+        input.Press(at);
+        Frame();
+        input.Release(at);
+        Frame();
+    }
+    // The player's move: the pile at `from` pressed and dragged onto the pile at `to`.
+    void Drag(size_t from, size_t to) {
+        const Vec2 a = engine->cardsList.at(from)->mouseDetect->object().WorldPosition().xy();
+        const Vec2 b = engine->cardsList.at(to)->mouseDetect->object().WorldPosition().xy();
+        input.Press(a);
+        Frame();
+        for (int k = 1; k <= 4; ++k) {
+            input.Move(a + (b - a) * (static_cast<float>(k) / 4));
+            Frame();
+        }
+        input.Release(b);
+        Frame();
     }
     // The first legal move, rightmost pile first; false when there is none.
     bool MoveFirst() {
@@ -272,9 +284,9 @@ struct GameFlowTest : ::testing::Test {
     GameFlowTest() { Log::SetEchoToStderr(false); }
     ~GameFlowTest() override { Log::SetEchoToStderr(true); }
 
-    GameFlowScene& Launch(uint64_t seed = 7, bool pointer = false, bool pixels = false) {
+    GameFlowScene& Launch(uint64_t seed = 7, bool pixels = false) {
         game.reset();
-        game = std::make_unique<GameFlowScene>(folder.path(), seed, pointer, pixels);
+        game = std::make_unique<GameFlowScene>(folder.path(), seed, pixels);
         return *game;
     }
 

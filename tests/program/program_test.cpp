@@ -1,14 +1,21 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <span>
 #include <string>
+#include <thread>
 
 #include "platform/data/nrbf_reader.h"
 #include "platform/data/safe_file.h"
@@ -18,14 +25,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
+extern "C" char** environ;
+
 struct RunResult {
     int exitCode = -1;
     std::string output;  // standard output and error together
 };
 
-// Runs the real program binary with the given arguments.
-RunResult RunTarnwick(const std::string& args) {
-    std::string command = std::string(TARNWICK_BINARY) + " " + args + " 2>&1";
+// Runs the real program binary with the given arguments; with a time limit, a run that
+// hangs is stopped and ends with code 124.
+RunResult RunTarnwick(const std::string& args, int limitSeconds = 0) {
+    std::string command =
+        (limitSeconds > 0 ? "timeout " + std::to_string(limitSeconds) + " " : "") +
+        std::string(TARNWICK_BINARY) + " " + args + " 2>&1";
     RunResult r;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return r;
@@ -99,6 +111,127 @@ TEST_F(ProgramTest, BadFlagsPrintTheProblemAndTheUsageWithExitCode2) {
     RunResult help = RunTarnwick("--help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.output.find("--screenshot FILE"), std::string::npos);
+}
+
+// Every file below a folder with its content, to show that a run touched nothing.
+std::map<std::string, std::string> Contents(const fs::path& dir) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::recursive_directory_iterator(dir)) {
+        std::string key = fs::relative(e.path(), dir).string();
+        if (e.is_regular_file()) {
+            std::ifstream in(e.path(), std::ios::binary);
+            out[key] = std::string(std::istreambuf_iterator<char>(in), {});
+        } else {
+            out[key] = "(not a file)";
+        }
+    }
+    return out;
+}
+
+void WriteFile(const fs::path& p, const std::string& text) {
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+TEST_F(ProgramTest, ASecondCopyOnTheSameFolderSaysSoAndTouchesNothing) {
+    // The first copy runs until it is stopped; its first frame writes the save file.
+    std::string binary = TARNWICK_BINARY, data = dir.string();
+    std::vector<char*> argv = {binary.data(), const_cast<char*>("--headless"),
+                               const_cast<char*>("--data-dir"), data.data(), nullptr};
+    pid_t first = 0;
+    ASSERT_EQ(::posix_spawn(&first, binary.c_str(), nullptr, nullptr, argv.data(), environ), 0);
+    for (int i = 0; i < 600 && !fs::exists(dir / "playerInfo.dat"); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_TRUE(fs::exists(dir / "playerInfo.dat"));
+    // Held still, so that every change in the folder from now on is the second copy's.
+    ::kill(first, SIGSTOP);
+    // Something for the second copy to be tempted by: a stale temporary file.
+    WriteFile(dir / "playerInfo.dat.tmp-abcdef", "half");
+    const auto before = Contents(dir);
+
+    RunResult second = RunTarnwick("--headless --frames 30 --data-dir " + data);
+    EXPECT_NE(second.exitCode, 0);
+    EXPECT_NE(second.output.find("the game is already running with the folder " + data),
+              std::string::npos)
+        << second.output;
+    EXPECT_EQ(Contents(dir), before);
+
+    ::kill(first, SIGKILL);
+    int status = 0;
+    ::waitpid(first, &status, 0);
+    // The lock goes with the process, however it ended.
+    RunResult third = RunTarnwick("--headless --frames 30 --data-dir " + data);
+    EXPECT_EQ(third.exitCode, 0) << third.output;
+}
+
+TEST_F(ProgramTest, ALockThatCannotBeTakenIsWarnedAboutAndTheGameRuns) {
+    fs::create_directory(dir / "tarnwick.lock");  // a folder in the way of the lock file
+    RunResult r = RunTarnwick("--headless --frames 5 --data-dir " + dir.string());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("another copy of the game could use the folder too"), std::string::npos)
+        << r.output;
+}
+
+TEST_F(ProgramTest, StaleTemporaryFilesOfOurFilesAreRemovedAtStart) {
+    for (const char* name : {"playerInfo.dat.tmp-Ab12Cd", "settings.json.tmp-000000",
+                             "notes.txt.tmp-Ab12Cd", "playerInfo.dat.tmp-short"}) {
+        WriteFile(dir / name, "left by a killed run");
+    }
+    RunResult r = RunTarnwick("--headless --frames 5 --data-dir " + dir.string());
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_FALSE(fs::exists(dir / "playerInfo.dat.tmp-Ab12Cd"));
+    EXPECT_FALSE(fs::exists(dir / "settings.json.tmp-000000"));
+    EXPECT_TRUE(fs::exists(dir / "notes.txt.tmp-Ab12Cd")) << "not ours";
+    EXPECT_TRUE(fs::exists(dir / "playerInfo.dat.tmp-short")) << "not of that form";
+}
+
+// A pipe or a device where a file is expected must not hang the start: each is found
+// not to be a regular file without being opened. The files the game owns are kept
+// aside; the configuration, the player's own, is left alone.
+TEST_F(ProgramTest, APipeOrADeviceInPlaceOfAFileDoesNotHangTheStart) {
+    for (const char* name : {"playerInfo.dat", "settings.json", "tarnwick.conf"}) {
+        SCOPED_TRACE(name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        ASSERT_EQ(::mkfifo((dir / name).c_str(), 0600), 0);
+        RunResult r = RunTarnwick("--headless --frames 5 --data-dir " + dir.string(), 60);
+        EXPECT_EQ(r.exitCode, 0) << r.output;
+        EXPECT_NE(r.output.find("not a regular file"), std::string::npos) << r.output;
+    }
+    // An endless device as the configuration: refused before a byte is read. So is a
+    // configuration past the size limit.
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::create_symlink("/dev/zero", dir / "tarnwick.conf");
+    RunResult endless = RunTarnwick("--headless --frames 5 --data-dir " + dir.string(), 60);
+    EXPECT_EQ(endless.exitCode, 0) << endless.output;
+    EXPECT_NE(endless.output.find("tarnwick.conf could not be read (not a regular file)"),
+              std::string::npos)
+        << endless.output;
+    fs::remove(dir / "tarnwick.conf");
+    WriteFile(dir / "tarnwick.conf", "server_url = http://127.0.0.1:1/\n");
+    fs::resize_file(dir / "tarnwick.conf", (1u << 20) + 1);
+    RunResult big = RunTarnwick("--headless --frames 5 --data-dir " + dir.string(), 60);
+    EXPECT_EQ(big.exitCode, 0) << big.output;
+    EXPECT_NE(big.output.find("larger than 1048576 bytes); ignored"), std::string::npos)
+        << big.output;
+}
+
+TEST_F(ProgramTest, WithoutACacheFolderTheGameStillRuns) {
+    WriteFile(dir / "cache", "a file where the cache folder would be");
+    RunResult r = RunTarnwick("--headless --frames 30 --data-dir " + dir.string());
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("cannot create the cache folder"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("downloads are not cached"), std::string::npos) << r.output;
+    EXPECT_TRUE(fs::exists(dir / "playerInfo.dat"));
+}
+
+TEST_F(ProgramTest, AnUnknownOptionIsEchoedByItsNameOnly) {
+    // A mistyped --set must not print the secret it carries.
+    RunResult r = RunTarnwick("--request_salt=s3cr3t-value --headless");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.output.find("unknown option '--request_salt'"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("s3cr3t"), std::string::npos) << r.output;
 }
 
 }  // namespace

@@ -171,6 +171,25 @@ TEST_F(PlayerStateTest, NowServerTimeFollowsTheDeviceClockUntilTheServerAnswers)
     EXPECT_EQ(gc.NowServerTime(), *UtcDateTime::FromParts(2030, 5, 6, 7, 8, 9, 13));
 }
 
+TEST_F(PlayerStateTest, TheServerClockKeepsTimeAfterDaysOfPlayOrPauses) {
+    PlayerStateRun& r = Run();
+    GameControl& gc = *r.gc;
+    const UtcDateTime server = *UtcDateTime::FromParts(2030, 5, 6, 7, 8, 9);
+    gc.gameData.dateTime = server;
+    gc.first_time_server_fetch = true;
+    // A day, a week, a month since the server time was fetched.
+    for (double since : {86400.0, 600000.0, 2600000.0}) {
+        SCOPED_TRACE(since);
+        gc.server_timer = since;
+        const UtcDateTime start = gc.NowServerTime();
+        EXPECT_EQ(start, server.AddSeconds(since));
+        for (int i = 0; i < 3600; ++i) r.scene.Tick(kFrame);  // a minute of frames
+        const double moved = static_cast<double>(gc.NowServerTime().ticks() - start.ticks()) /
+                             static_cast<double>(TimeSpan::kTicksPerSecond);
+        EXPECT_NEAR(moved, 60.0, 0.001);
+    }
+}
+
 TEST_F(PlayerStateTest, TheResetKeepsSeasonCountsSavesAndTheAdvertCounter) {
     PlayerStateRun& r = Run();
     GameControl& gc = *r.gc;

@@ -1,16 +1,23 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "../platform/data/file_permissions.h"
+#include "platform/data/nrbf_reader.h"
 #include "platform/data/nrbf_writer.h"
+#include "platform/data/safe_file.h"
 #include "player_state_scene.h"
 
 namespace tw {
 namespace {
 
+using testing::PermissionsApply;
 using testing::ReadText;
 using testing::WriteText;
 using Bytes = std::vector<uint8_t>;
@@ -40,6 +47,52 @@ struct StreamBytes {
         Text(s);
     }
     void Null() { Byte(10); }
+
+    // Everything before the values: the serialization header (record 0, root id 1, header
+    // id -1, version 1.0), the library record (12, id 2, its name) and the class record
+    // with members and types (5, object id 1, "PlayerData", 25 member names, their binary
+    // types, the primitive types of the primitives, library id 2).
+    void Head(const std::string& library) {
+        Byte(0), I32(1), I32(-1), I32(1), I32(0);
+        Byte(12), I32(2), Text(library);
+        Byte(5), I32(1), Text("PlayerData"), I32(25);
+        for (const char* name : {"trophies_diamond",
+                                 "trophies_gold",
+                                 "trophies_silver",
+                                 "trophies_bronze",
+                                 "saves",
+                                 "games_played",
+                                 "games_played_current",
+                                 "suit_change_count",
+                                 "trophyJson",
+                                 "version_game_data",
+                                 "has_logged_in_before",
+                                 "has_logged_friends_before",
+                                 "global_score",
+                                 "advert_counter",
+                                 "version_build",
+                                 "last_server_update",
+                                 "trophies_diamond_other",
+                                 "trophies_gold_other",
+                                 "trophies_silver_other",
+                                 "trophies_bronze_other",
+                                 "games_played_other",
+                                 "last_checked_rank",
+                                 "last_asked_login",
+                                 "last_asked_friends",
+                                 "last_shared_friends"}) {
+            Text(name);
+        }
+        // Binary types: primitive 0, string 1 (members 9 and 16 are the strings).
+        for (int t : {0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}) {
+            Byte(static_cast<uint8_t>(t));
+        }
+        // Primitive types of the 23 primitives: Int32 8, UInt32 15, Boolean 1, DateTime 13.
+        for (int t : {8, 8, 8, 8, 8, 8, 8, 8, 15, 1, 1, 8, 8, 8, 8, 8, 8, 8, 8, 13, 13, 13, 13}) {
+            Byte(static_cast<uint8_t>(t));
+        }
+        I32(2);  // library id
+    }
 };
 
 // Sets every saved field to a distinct value; trophyJson and the list are set apart.
@@ -88,48 +141,7 @@ TEST_F(PlayerStateTest, SaveWritesTheRecordByteForByte) {
     r.gc->Save(false);
 
     StreamBytes s;
-    // Serialization header: record 0, root id 1, header id -1, version 1.0.
-    s.Byte(0), s.I32(1), s.I32(-1), s.I32(1), s.I32(0);
-    // Library record 12, id 2, its name.
-    s.Byte(12), s.I32(2), s.Text("Tarnwick");
-    // Class with members and types 5: object id 1, class name, 25 members.
-    s.Byte(5), s.I32(1), s.Text("PlayerData"), s.I32(25);
-    for (const char* name : {"trophies_diamond",
-                             "trophies_gold",
-                             "trophies_silver",
-                             "trophies_bronze",
-                             "saves",
-                             "games_played",
-                             "games_played_current",
-                             "suit_change_count",
-                             "trophyJson",
-                             "version_game_data",
-                             "has_logged_in_before",
-                             "has_logged_friends_before",
-                             "global_score",
-                             "advert_counter",
-                             "version_build",
-                             "last_server_update",
-                             "trophies_diamond_other",
-                             "trophies_gold_other",
-                             "trophies_silver_other",
-                             "trophies_bronze_other",
-                             "games_played_other",
-                             "last_checked_rank",
-                             "last_asked_login",
-                             "last_asked_friends",
-                             "last_shared_friends"}) {
-        s.Text(name);
-    }
-    // Binary types: primitive 0, string 1 (members 9 and 16 are the strings).
-    for (int t : {0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}) {
-        s.Byte(static_cast<uint8_t>(t));
-    }
-    // Primitive types of the 23 primitives: Int32 8, UInt32 15, Boolean 1, DateTime 13.
-    for (int t : {8, 8, 8, 8, 8, 8, 8, 8, 15, 1, 1, 8, 8, 8, 8, 8, 8, 8, 8, 13, 13, 13, 13}) {
-        s.Byte(static_cast<uint8_t>(t));
-    }
-    s.I32(2);  // library id
+    s.Head("Tarnwick");
     // Values.
     s.I32(1), s.I32(2), s.I32(3), s.I32(4);  // all-time trophies
     s.I32(7);                                // saves, counting this save
@@ -270,6 +282,122 @@ TEST_F(PlayerStateTest, ARecordFromAnotherWriterLoadsJustTheSame) {
     EXPECT_TRUE(gc.trophyList.empty());
     EXPECT_EQ(gc.last_server_update, "");
     EXPECT_EQ(folder.Listing(), "playerInfo.dat");
+}
+
+// The record as the platform's binary formatter writes it: its own library name, the two
+// string members holding one empty string object (so the second is a member reference to
+// the first's string record), and dates of every kind it may write. Each value is taken
+// as the game means it: the reference as that string, every date's ticks as UTC.
+TEST_F(PlayerStateTest, AStreamWithASharedStringAndLocalDatesLoads) {
+    StreamBytes s;
+    s.Head("Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null");
+    s.I32(10), s.I32(11), s.I32(12), s.I32(13);  // all-time trophies
+    s.I32(41);                                   // saves
+    s.I32(31), s.I32(30);                        // games played, all time and season
+    s.I32(17);                                   // suit changes
+    s.StringRecord(3, "");                       // trophyJson: "", object id 3
+    s.U32(6);                                    // version_game_data
+    s.Bool(true), s.Bool(true);                  // logged in before, friends before
+    s.I32(321), s.I32(4), s.I32(44);             // global score, advert counter, build
+    // last_server_update: member reference, record type 9, to object id 3.
+    s.Byte(9), s.I32(3);
+    s.I32(1), s.I32(2), s.I32(3), s.I32(4), s.I32(5);  // results not yet taken
+    // Dates: 2024-01-02 03:04:05 (ticks 0x08DC0B3F7ABFC080) and so on, each with another
+    // kind in the top two bits: 1 UTC, 2 local, 0 unspecified, 3 local in a repeated hour.
+    s.Date(0x48DC0B3F7ABFC080);  // UTC
+    s.Date(0x88DC391DF494E000);  // local, 2024-02-29 12:00:00
+    s.Date(0x08DC0A5C98682980);  // unspecified, 2023-12-31 23:59:59
+    s.Date(0xC8DC81CDC7CAC000);  // local, repeated hour: 2024-06-01 00:00:00
+    s.Byte(11);                  // message end
+    WriteText(SaveFile(), std::string(s.b.begin(), s.b.end()));
+
+    PlayerStateRun& r = Run();
+    const GameControl& gc = *r.gc;
+    EXPECT_TRUE(log.Contains("Loaded"));
+    EXPECT_EQ(folder.Listing(), "playerInfo.dat") << "nothing set aside";
+    EXPECT_EQ(gc.trophies_diamond, 10);
+    EXPECT_EQ(gc.trophies_bronze, 13);
+    EXPECT_EQ(gc.saves, 41);
+    EXPECT_EQ(gc.games_played, 31);
+    EXPECT_EQ(gc.suit_change_count, 17);
+    EXPECT_EQ(gc.version_game_data, 6u);
+    EXPECT_TRUE(gc.has_logged_friends_before);
+    EXPECT_EQ(gc.global_score, 321);
+    EXPECT_EQ(gc.version_build, 44);
+    EXPECT_EQ(gc.games_played_other, 5);
+    EXPECT_EQ(gc.last_checked_rank.ToIsoString(), "2024-01-02T03:04:05.0000000Z");
+    EXPECT_EQ(gc.last_asked_login.ToIsoString(), "2024-02-29T12:00:00.0000000Z");
+    EXPECT_EQ(gc.last_asked_friends.ToIsoString(), "2023-12-31T23:59:59.0000000Z");
+    EXPECT_EQ(gc.last_shared_friends.ToIsoString(), "2024-06-01T00:00:00.0000000Z");
+    EXPECT_EQ(gc.last_server_update, "");
+
+    // Saved again in the game's own form: UTC dates, a string record for trophyJson and
+    // the null record for the last-update text.
+    r.gc->Save(false);
+    const std::string file = ReadText(SaveFile());
+    auto stored = PlayerData::FromNrbf(
+        *ReadNrbf(std::span(reinterpret_cast<const uint8_t*>(file.data()), file.size())));
+    ASSERT_TRUE(stored) << stored.error;
+    EXPECT_EQ(stored->saves, 42);
+    EXPECT_EQ(stored->last_asked_login.ticks(), 0x08DC391DF494E000);
+    EXPECT_EQ(stored->trophyJson, std::optional<std::string>(""));
+    EXPECT_EQ(stored->last_server_update, std::nullopt);
+}
+
+TEST_F(PlayerStateTest, TheSaveCounterWrapsAtTheTopOfTheIntRange) {
+    PlayerStateRun& r = Run();
+    r.gc->saves = std::numeric_limits<int32_t>::max();
+    r.gc->Save(false);
+    EXPECT_EQ(r.gc->saves, std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(Run().gc->saves, std::numeric_limits<int32_t>::min()) << "stored so";
+}
+
+// A save file that cannot be opened may be the player's record behind a permission, and
+// one that cannot be moved aside would be lost to the next save: both stay as they are,
+// the run starts from the defaults and saves nothing over them.
+TEST_F(PlayerStateTest, ASaveFileThatCannotBeOpenedOrMovedAsideIsNeverWrittenOver) {
+    auto check = [&](const char* what, const std::function<std::string()>& content) {
+        SCOPED_TRACE(what);
+        const std::string before = content();
+        const std::string listing = folder.Listing();
+        log.Clear();
+        PlayerStateRun& r = Run();
+        EXPECT_TRUE(r.gc->init_finished);
+        EXPECT_EQ(r.gc->suit_change_count, 5) << "the defaults";
+        EXPECT_FALSE(log.Contains("Loaded"));
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "nothing is saved in this run"));
+        r.gc->games_played = 3;
+        r.gc->Save(false);
+        r.gc->AddSuitChange(1);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "not written over in this run"));
+        EXPECT_EQ(content(), before);
+        EXPECT_EQ(folder.Listing(), listing);
+    };
+
+    // A link to itself: nobody can open it, the superuser neither.
+    std::filesystem::create_symlink(GameControl::kSaveFileName, SaveFile());
+    check("a loop of links", [&] { return std::filesystem::read_symlink(SaveFile()).string(); });
+    std::filesystem::remove(SaveFile());
+
+    // Every name it could be kept under is taken.
+    WriteText(SaveFile(), "not a save file");
+    for (int n = 1; n <= kMaxKeptFiles; ++n) {
+        WriteText(folder / ("playerInfo.dat.unreadable-" + std::to_string(n)), "");
+    }
+    check("no name to keep it under", [&] { return ReadText(SaveFile()); });
+    for (int n = 1; n <= kMaxKeptFiles; ++n) {
+        std::filesystem::remove(folder / ("playerInfo.dat.unreadable-" + std::to_string(n)));
+    }
+
+    PermissionsApply permissions;
+    if (!permissions.ok()) GTEST_SKIP() << PermissionsApply::reason();
+    ::chmod(SaveFile().c_str(), 0);
+    check("no read permission", [&] {
+        ::chmod(SaveFile().c_str(), 0600);
+        std::string text = ReadText(SaveFile());
+        ::chmod(SaveFile().c_str(), 0);
+        return text;
+    });
 }
 
 TEST_F(PlayerStateTest, AnUnreadableFileIsKeptAsideAndTheDefaultsStart) {

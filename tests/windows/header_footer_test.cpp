@@ -91,7 +91,7 @@ TEST_F(HeaderTest, TheStoredViewNeedsALoginAndActiveSeasonsAndOnlyTwoViewsExist)
 }
 
 TEST_F(HeaderTest, TheSeasonButtonFlipsTheHeaderAndTheTextsChangeOnceAtItsMidpoint) {
-    GameFlowScene& g = Launch(7, true);
+    GameFlowScene& g = Launch(7);
     ASSERT_TRUE(g.StartFirstGame());
     HeaderFooter& bar = *g.header;
     g.social->logged_in = true;
@@ -153,7 +153,7 @@ TEST_F(HeaderTest, TheSeasonButtonFlipsTheHeaderAndTheTextsChangeOnceAtItsMidpoi
 }
 
 TEST_F(HeaderTest, TheSeasonButtonAsksForALoginAndIgnoresPressesWhileTapsAreOff) {
-    GameFlowScene& g = Launch(7, true);
+    GameFlowScene& g = Launch(7);
     ASSERT_TRUE(g.StartFirstGame());
     HeaderFooter& bar = *g.header;
     g.gc->gameData.seasonal_active = true;
@@ -186,9 +186,9 @@ TEST_F(HeaderTest, TheComboTargetFlashesTheSliderOnceWithOneSound) {
     ASSERT_TRUE(g.StartFirstGame());
     HeaderFooter& bar = *g.header;
     ASSERT_EQ(g.gc->gameData.combo_count, 10);
-    // Twelve hearts: every pile can move onto its left neighbour, eleven times in a row.
+    // Thirteen hearts: every pile can move onto its left neighbour, with moves to spare.
     std::vector<std::pair<int32_t, int32_t>> hearts;
-    for (int32_t r = 1; r <= 12; ++r) hearts.push_back({r, 1});
+    for (int32_t r = 1; r <= 13; ++r) hearts.push_back({r, 1});
     g.Lay(hearts, {{13, 2}, {13, 3}});
     bar.InitComboCountSlider();
     for (int move = 1; move <= 11; ++move) {
@@ -227,7 +227,7 @@ TEST_F(HeaderTest, TheComboTargetFlashesTheSliderOnceWithOneSound) {
 }
 
 TEST_F(HeaderTest, AStuckGameShowsTheReplayIconTheCardBackAndTheUnlockedFlashingButton) {
-    GameFlowScene& g = Launch(7, true);
+    GameFlowScene& g = Launch(7);
     ASSERT_TRUE(g.StartFirstGame());
     HeaderFooter& bar = *g.header;
     EXPECT_FALSE(bar.iconPlay->object().activeSelf());  // cards are left
@@ -342,13 +342,16 @@ TEST_F(HeaderTest, TheBadgeIsRedWithoutSuitChangesAndTheShopPageFollows) {
     HeaderFooter& bar = *g.header;
     for (int32_t count : {0, 1, 12}) {
         g.gc->suit_change_count = count;
-        const size_t calls = g.mainWindow->laterCalls.size();
         bar.UpdateSuitChangeCountText();
+        const SpriteRef badge =
+            count < 1 ? g.refs->buttonborderlessRed : g.refs->buttonBorderlessYellow;
         EXPECT_EQ(bar.suitChangeCountText->text, std::to_string(count));
-        EXPECT_EQ(bar.iconSuitChangeCount->sprite,
-                  count < 1 ? g.refs->buttonborderlessRed : g.refs->buttonBorderlessYellow);
-        ASSERT_EQ(g.mainWindow->laterCalls.size(), calls + 1);
-        EXPECT_EQ(g.mainWindow->laterCalls.back(), "UpdateGetMoreSuitChangesWindow");
+        EXPECT_EQ(bar.iconSuitChangeCount->sprite, badge);
+        MainWindow& shop = *g.mainWindow;
+        EXPECT_EQ(shop.textSuitChangesCount->text, std::to_string(count));
+        EXPECT_EQ(shop.getMoreSuitChangesCountBackground->sprite, badge);
+        // The page itself was refreshed: its faces show only when none is left.
+        EXPECT_EQ(shop.getMoreSuitChangesFace1->object().activeSelf(), count < 1);
     }
 }
 
@@ -467,7 +470,7 @@ TEST_F(HeaderTest, TheInternetIconMarksALossAndTheReturnRunsTheDueFetches) {
 }
 
 TEST_F(HeaderTest, AConnectionLostAgainWhileTheIconIsGreenKeepsTheIconRed) {
-    GameFlowScene& g = Launch(7, true);
+    GameFlowScene& g = Launch(7);
     ASSERT_TRUE(g.StartFirstGame());
     HeaderFooter& bar = *g.header;
     g.social->internet_verified = false;
@@ -520,7 +523,7 @@ namespace {
 TEST_F(HeaderTest, ScreenshotsOfTheHeaderLooks) {
     SdlContext sdl(false);
     ASSERT_TRUE(sdl.ok()) << sdl.error();
-    GameFlowScene& g = Launch(7, true, true);
+    GameFlowScene& g = Launch(7, true);
     ASSERT_TRUE(g.StartFirstGame());
     HeaderFooter& bar = *g.header;
     const std::filesystem::path folder = std::filesystem::path(TARNWICK_BINARY).parent_path();
@@ -559,6 +562,7 @@ TEST_F(HeaderTest, ScreenshotsOfTheHeaderLooks) {
     g.Frame();
     shot("offline");
 
+    g.social->logged_in = false;  // the finish waits for no server save
     g.Lay({{5, 1}, {5, 2}});
     g.Move(1, 0);
     const int32_t delivered = g.Deliveries();

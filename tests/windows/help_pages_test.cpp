@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "main_window_fixture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "state/main_references.h"
 #include "windows/help/help_pages.h"
 
 namespace tw {
@@ -112,6 +114,78 @@ TEST_F(HelpPagesTest, PageColoursTitlesAndButtonsFollowThePageTable) {
     EXPECT_EQ(SoundSince(before), "m_Error");
 }
 
+TEST_F(HelpPagesTest, EveryPageShowsTheBannerAndButtonColoursOfThePageTable) {
+    // Banner / OK button per page, 1 to 56: G green, Y yellow, R red, g gray; a kept banner
+    // stays as sub-window 9 set it, green.
+    const char* table =
+        "GG GG GG GG GG YY GG GG YY RY YY YY GG GG GG Yg YY GG GG GY GG GG GG YY YY GG YY GG "
+        "GG YY GG YY GG GG GG GG GG YY GG GG GG GG GG YY RY GG GG GG GG GG GG GG RY GY GG GG";
+    const Main_References& refs = *Main_References::control;
+    auto banner = [&](char c) {
+        return c == 'R' ? refs.bannerRed : c == 'Y' ? refs.bannerYellow : refs.bannerGreen;
+    };
+    auto button = [&](char c) {
+        return c == 'g' ? refs.buttonGray : c == 'Y' ? refs.buttonYellow : refs.buttonGreen;
+    };
+    ASSERT_NE(refs.bannerRed, refs.bannerGreen);
+    ASSERT_NE(refs.buttonGray, refs.buttonYellow);
+    Image& ok = *window->buttonOkHelp->object().GetComponent<Image>();
+    Image& tipsOk = *window->buttonOkTips->child(0)->GetComponent<Image>();
+    // Page after page in the shown window, as the window swaps them in place.
+    for (int32_t p = 1; p <= MainWindow::kHelpPageCount; ++p) {
+        SCOPED_TRACE(p);
+        const char* colours = table + (p - 1) * 3;
+        window->WindowHelp(p);
+        EXPECT_EQ(window->bannerImage->sprite, banner(colours[0]));
+        EXPECT_EQ(ok.sprite, button(colours[1]));
+        EXPECT_EQ(tipsOk.sprite, button(colours[1]));
+    }
+}
+
+// The buttons the player can press on the shown page: the page's own and the shared rows.
+void ShownButtons(const SceneObject& o, std::vector<const SceneObject*>& out) {
+    if (!o.activeInHierarchy()) return;
+    for (size_t i = 0; i < o.componentCount(); ++i) {
+        if (dynamic_cast<const Button*>(o.component(i)) != nullptr) out.push_back(&o);
+    }
+    for (size_t i = 0; i < o.childCount(); ++i) ShownButtons(*o.child(i), out);
+}
+
+TEST_F(HelpPagesTest, EveryButtonOfEveryPageAnswersATap) {
+    for (int32_t p = 1; p <= MainWindow::kHelpPageCount; ++p) {
+        for (size_t b = 0;; ++b) {
+            window->WindowHelp(p);
+            Settle();
+            std::vector<const SceneObject*> buttons;
+            ShownButtons(*window->subWindows[8], buttons);
+            if (b == 0) {
+                EXPECT_FALSE(buttons.empty()) << "page " << p << " has no button";
+            }
+            if (b >= buttons.size()) break;
+            SCOPED_TRACE(testing::Message() << "page " << p << ", " << buttons[b]->name);
+            window->laterCalls.clear();
+            Tap(*buttons[b]);
+            // The page goes (or leads on). Page 16's "Get More" opens the shop, which is
+            // still to be built; no other press may end in a stand-in.
+            bool answered = false;
+            for (int i = 0; i < 3 && !answered; ++i) {
+                answered = window->m_Window1->isMoving() || !window->window_is_active ||
+                           window->current_help_window != p ||
+                           window->laterCalls == std::vector<std::string>{"ButtonShop"};
+                scene.Tick(kDt);
+            }
+            EXPECT_TRUE(answered);
+            Settle();
+            if (window->window_is_active) {
+                window->ButtonClose();
+                Settle();
+            }
+            window->pending_popup_window.clear();
+            ASSERT_TRUE(RunUntil([&] { return Closed(); }));
+        }
+    }
+}
+
 TEST_F(HelpPagesTest, RunTimeTextsOfThePages) {
     player->gameData.rating_gold = 12500;
     player->gameData.rating_bronze = 0;
@@ -127,6 +201,7 @@ TEST_F(HelpPagesTest, RunTimeTextsOfThePages) {
     EXPECT_EQ(window->textNewGameWindow->text,
               "You have not used your suit change yet! Are you sure you want to start a new "
               "game?");
+    Settle();  // the close button takes presses once the window is in
     window->ButtonClose();
     Settle();
     window->WindowHelp(39);  // filled as it moves in; the hint arrow points at the rating

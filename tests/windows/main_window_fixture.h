@@ -2,18 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "game/arrow_control.h"
 #include "game/engine.h"
-#include "platform/anim/panel_animation_settings.h"
 #include "platform/anim/panel_animator.h"
 #include "platform/art/art_book.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/null_audio_backend.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "platform/input/pointer_input.h"
 #include "platform/ui/canvas.h"
 #include "scene/scene_builder.h"
 #include "state/facebook_s.h"
@@ -29,6 +30,7 @@ struct MainWindowFixture : ::testing::Test {
     static constexpr float kDt = 1.0f / 60.0f;
 
     Scene scene;
+    PointerInput input{scene};
     NullAudioBackend* null = nullptr;
     std::unique_ptr<AudioDevice> audio;
     ArtBook art{false};
@@ -44,14 +46,12 @@ struct MainWindowFixture : ::testing::Test {
         auto backend = std::make_unique<NullAudioBackend>([this] { return scene.time().time; });
         null = backend.get();
         audio = std::make_unique<AudioDevice>(std::move(backend));
-        SceneBuilder builder(scene, art, SceneServices{audio.get(), nullptr, {}});
+        SceneBuilder builder(scene, art, SceneServices{audio.get(), &input, {}});
         builder.Build();
         // The rules page and the one-time help pages count as shown, so the first game
         // opens no window of its own; tests of those pages clear the keys they need.
         scene.settings().SetInt("IntroRules", 1);
         for (const char* key : Engine::kOneTimeHelpKeys) scene.settings().SetInt(key, 1);
-        // The game's other panels set the panel speed to 4 when they are made.
-        scene.FindComponent<PanelAnimationSettings>(true)->panelSpeed = 4;
         social = FacebookS::controls;
         Seconds(1.6f);
         // The board's hint arrow, registered at its start.
@@ -73,6 +73,19 @@ struct MainWindowFixture : ::testing::Test {
     }
     // Long enough for any move of the window to end.
     void Settle() { Seconds(0.6f); }
+    // Steps frames until the condition holds; false when it did not within two seconds.
+    bool RunUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 120 && !done(); ++i) scene.Tick(kDt);
+        return done();
+    }
+    // A tap on the element, as the player makes it: press and release a frame apart.
+    void Tap(const SceneObject& element) {
+        const Vec2 at = element.WorldPosition().xy();
+        input.Press(at);
+        scene.Tick(kDt);
+        input.Release(at);
+        scene.Tick(kDt);
+    }
 
     bool Shown(int32_t subWindow) const {
         return window->window_is_active && window->current_window == subWindow &&

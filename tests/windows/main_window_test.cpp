@@ -74,6 +74,7 @@ TEST_F(MainWindowTest, RemindersOpenAtOnceOnlyWhenNothingIsShownOrPending) {
 
         window->pending_popup_window.clear();
         window->pending_window = 0;
+        Settle();
         window->ButtonClose();
         Settle();
         window->current_help_window = 0;
@@ -121,7 +122,7 @@ TEST_F(MainWindowTest, EveryReturnPathOfTheDelayedHide) {
     const Case cases[] = {
         {"23 to the tips menu", page(23), 12, 0, ""},
         {"49 to the tips menu", page(49), 12, 0, ""},
-        {"24 to the friends ranking", page(24), -1, 0, "SetRankSubWindows 1"},
+        {"24 to the friends ranking", page(24), 3, 0, ""},
         {"25 to the menu", page(25), 7, 0, ""},
         {"35 to the menu", page(35), 7, 0, ""},
         {"43 to the menu", page(43), 7, 0, ""},
@@ -142,7 +143,7 @@ TEST_F(MainWindowTest, EveryReturnPathOfTheDelayedHide) {
         {"46 to the profile", page(46), 8, 0, ""},
         {"50 to the profile", page(50, [](MainWindow& w) { w.no_trophies_from_profile = true; }), 8,
          0, ""},
-        {"50 to the friends ranking", page(50), -1, 0, "SetRankSubWindows 0"},
+        {"50 to the friends ranking", page(50), 3, 0, ""},
         {"51 to the settings", page(51), 1, 0, ""},
         {"53 to the menu", page(53, [](MainWindow& w) { w.pending_window_server = 7; }), 7, 0, ""},
         {"53 closes", page(53), 0, 0, ""},
@@ -152,8 +153,8 @@ TEST_F(MainWindowTest, EveryReturnPathOfTheDelayedHide) {
         {"changed settings close", sub(1, [](MainWindow&) {}), 0, 0, ""},
         {"own profile to the menu", sub(8), 7, 0, ""},
         {"friend's profile to the ranking",
-         sub(8, [](MainWindow& w) { w.viewing_friend_profile = true, w.rank_window = 1; }), -1, 0,
-         "SetRankSubWindows 1"},
+         sub(8, [](MainWindow& w) { w.viewing_friend_profile = true, w.rank_window = 1; }), 3, 0,
+         ""},
         {"profile after the no-trophies page closes",
          sub(8, [](MainWindow& w) { w.no_trophies_from_profile = true; }), 0, 0, ""},
         {"menu closes", sub(7), 0, 0, ""},
@@ -194,18 +195,125 @@ TEST_F(MainWindowTest, EveryReturnPathOfTheDelayedHide) {
     }
 }
 
-TEST_F(MainWindowTest, ButtonCloseIgnoresPendingWindowsAndReturnPaths) {
+TEST_F(MainWindowTest, ButtonCloseIgnoresPendingWindowsAndReturnPathsButNotTheQueue) {
     for (int32_t start : {33, 51}) {  // a page with a successor, a page that returns to settings
         SCOPED_TRACE(start);
         window->WindowHelp(start);
         Settle();
+        window->pending_popup_window = {55};
         const size_t sounds = null->startedCount();
-        window->ButtonClose();
+        Tap(window->buttonClose->object());
+        EXPECT_EQ(null->startedCount(), sounds + 2);  // the move-fail and the window-out sounds
+        Settle();
+        // Neither the next page of the sequence nor the settings: the queued page, once the
+        // window has fully closed.
+        EXPECT_TRUE(Shown(9));
+        EXPECT_EQ(window->current_help_window, 55);
+        EXPECT_TRUE(window->pending_popup_window.empty());
+        Tap(window->buttonClose->object());
         Settle();
         EXPECT_TRUE(Closed());
-        EXPECT_EQ(null->startedCount(), sounds + 2);  // the move-fail and the window-out sounds
-        EXPECT_TRUE(window->pending_popup_window.empty());
     }
+}
+
+TEST_F(MainWindowTest, ASwitchToASubWindowThatNothingOpensClosesTheWindow) {
+    // The popups (4, 5, 6, 11) open directly, never through a switch.
+    for (int32_t n : {2, 4, 5, 6, 11}) {
+        SCOPED_TRACE(n);
+        window->WindowHelp(4);
+        Settle();
+        window->pending_window = n;
+        window->HideOrMoveOut();
+        Settle();
+        EXPECT_TRUE(Closed());
+        EXPECT_TRUE(engine->can_click);
+        EXPECT_TRUE(engine->can_click_buttons);
+        EXPECT_TRUE(Main_References::control->active_panels.empty());
+        EXPECT_EQ(window->pending_window, 0);
+    }
+}
+
+TEST_F(MainWindowTest, AFailedLogInWithTheWindowClosedShowsPage45) {
+    window->WindowFailedLogin();
+    Settle();
+    EXPECT_TRUE(Shown(9));
+    EXPECT_EQ(window->current_help_window, 45);
+    Tap(window->buttonOkHelp->object());
+    Settle();
+    EXPECT_TRUE(Closed());
+    EXPECT_TRUE(engine->can_click);
+}
+
+TEST_F(MainWindowTest, TheCloseButtonStopsTheHintArrowOfPage37) {
+    window->WindowHelp(37);
+    Settle();
+    ASSERT_TRUE(arrow->arrow_animation);
+    Tap(window->buttonClose->object());
+    EXPECT_FALSE(arrow->arrow_animation);
+    Seconds(1.0f);  // the bob under way ends, and the arrow leaves
+    EXPECT_FALSE(arrow->arrow_is_active);
+}
+
+TEST_F(MainWindowTest, AFullCloseForgetsThePageItShowed) {
+    // Closed with X, page 25 would otherwise send a later window's OK to the menu, and
+    // page 7 would start its cycle under the next sub-window.
+    window->WindowHelp(25);
+    Settle();
+    Tap(window->buttonClose->object());
+    Settle();
+    EXPECT_EQ(window->current_help_window, 0);
+    window->PopupMinorTrophy(1);
+    Settle();
+    window->Clicked();
+    Settle();
+    EXPECT_TRUE(Closed());
+
+    window->WindowHelp(7);
+    Settle();
+    Tap(window->buttonClose->object());
+    Seconds(2.0f);  // past the panel's sorting-order reset
+    window->PopupNoInternet();
+    Settle();
+    EXPECT_TRUE(Shown(11));
+    EXPECT_EQ(window->RunningRoutineCount(), 0u);  // no page cycle
+}
+
+TEST_F(MainWindowTest, PressesWhileTheWindowMovesAreIgnored) {
+    window->WindowHelp(33);  // 33, 34, 7, 13
+    Settle();
+    SceneObject& ok = window->buttonOkHelp->object();
+    Tap(ok);
+    // Page 34 moving in: a second OK must not skip it.
+    ASSERT_TRUE(RunUntil([&] { return window->current_help_window == 34; }));
+    ASSERT_TRUE(window->m_Window1->isMoving());
+    Tap(ok);
+    Settle();
+    EXPECT_TRUE(Shown(9));
+    EXPECT_EQ(window->current_help_window, 34);
+    // So is the close button while the page moves in.
+    Tap(ok);
+    ASSERT_TRUE(RunUntil([&] { return window->current_help_window == 7; }));
+    Tap(window->buttonClose->object());
+    Settle();
+    EXPECT_TRUE(Shown(9));
+    EXPECT_EQ(window->current_help_window, 7);
+}
+
+TEST_F(MainWindowTest, TitlesShrinkToFitTheBanner) {
+    Text& title = *window->bannerText;
+    for (int32_t page : {38, 45, 33, 4}) {
+        SCOPED_TRACE(page);
+        window->WindowHelp(page);
+        const float width = Text::LineWidth(title.text, title.fontSize, title.bold);
+        ASSERT_GT(width, 0) << "the font is missing";
+        EXPECT_LE(width, title.object().size.x);
+        EXPECT_FALSE(title.wrap);
+    }
+    window->WindowHelp(38);
+    EXPECT_EQ(title.text, "Check Your Rank!");
+    EXPECT_LT(title.fontSize, 30);
+    window->WindowHelp(4);  // a short title keeps the full size
+    EXPECT_EQ(title.fontSize, 30);
 }
 
 TEST_F(MainWindowTest, LoginSuccessShowsPage28AndDropsQueuedLoginFailures) {

@@ -144,7 +144,7 @@ TEST_F(TrophyTest, ADiamondFliesToItsSlotAndFlashesItsPointsFiveTimes) {
 }
 
 TEST_F(TrophyTest, ABronzeFromARestartedStuckGameFlashesPlusOneHundred) {
-    GameFlowScene& g = Launch(7, true);
+    GameFlowScene& g = Launch(7);
     ASSERT_TRUE(g.StartFirstGame());
     g.gc->games_played = 1;  // no first-game page over the stuck game
     g.Lay({{5, 1}, {5, 2}, {9, 3}, {2, 4}});

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
 
 #include "platform/core/log.h"
+#include "platform/data/safe_file.h"
 
 namespace tw {
 namespace {
+
+// Far above any real configuration; a larger file (or a link to an endless one) is not
+// read at all.
+constexpr std::size_t kMaxFileBytes = 1u << 20;
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
@@ -42,18 +46,28 @@ const std::string& Config::Get(std::string_view key) const {
 }
 
 void Config::LoadFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) return;
-    std::string line;
+    FileReadResult read = ReadWholeFile(file, kMaxFileBytes);
+    if (read.status == FileReadResult::Status::Missing) return;
+    if (read.status != FileReadResult::Status::Ok) {
+        Log::Warning(file.string() + " could not be read (" + read.error + "); ignored");
+        return;
+    }
+    LoadText(read.bytes, file.string());
+}
+
+void Config::LoadText(std::string_view content, const std::string& origin) {
     int number = 0;
-    while (std::getline(in, line)) {
+    while (!content.empty()) {
+        const size_t end = content.find('\n');
+        const std::string_view line = content.substr(0, end);
+        content.remove_prefix(end == std::string_view::npos ? content.size() : end + 1);
         ++number;
         std::string_view text = Trim(line);
         if (text.empty() || text.front() == '#') continue;
         size_t eq = text.find('=');
         std::string_view key = eq == std::string_view::npos ? text : Trim(text.substr(0, eq));
         if (eq == std::string_view::npos || !Known(key)) {
-            Log::Warning(file.string() + " line " + std::to_string(number) +
+            Log::Warning(origin + " line " + std::to_string(number) +
                          ": not a setting of a known key; skipped");
             continue;
         }

@@ -25,8 +25,12 @@ class Config {
     const std::string& Get(std::string_view key) const;
 
     // "key = value" lines; '#' starts a comment line. A missing file is no error; a line
-    // that is not an assignment of a known key is skipped with a warning.
+    // that is not an assignment of a known key is skipped with a warning. Only a regular
+    // file of at most 1 MiB is read (checked without opening anything else); any other is
+    // ignored with a warning.
     void LoadFile(const std::filesystem::path& file);
+    // The same lines from a text; `origin` names it in the warnings.
+    void LoadText(std::string_view content, const std::string& origin);
     // TARNWICK_<KEY IN CAPITALS>, e.g. TARNWICK_SERVER_URL.
     void LoadEnvironment();
     // One "key=value" from the command line; false with the reason when it is not one.

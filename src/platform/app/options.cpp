@@ -116,7 +116,8 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
         }
         auto it = valued.find(arg);
         if (it == valued.end()) {
-            r.error = "unknown option '" + args[i] + "'";
+            // The name only: a mistyped "--set" would otherwise print a secret value.
+            r.error = "unknown option '" + args[i].substr(0, args[i].find('=')) + "'";
             return r;
         }
         if (!hasInlineValue) {

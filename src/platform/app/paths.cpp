@@ -32,16 +32,25 @@ Paths Paths::Resolve(const std::string& dataDirOverride) {
     return p;
 }
 
-bool Paths::Create() const {
-    for (const auto& dir : {dataDir, cacheDir}) {
-        std::error_code ec;
-        std::filesystem::create_directories(dir, ec);
-        if (ec) {
-            Log::Error("cannot create the folder " + dir.string() + ": " + ec.message());
-            return false;
-        }
+bool Paths::CreateDataFolder() const {
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (ec) {
+        Log::Error("cannot create the folder " + dataDir.string() + ": " + ec.message());
+        return false;
     }
     return true;
+}
+
+void Paths::CreateCacheFolder() {
+    if (cacheDir.empty()) return;
+    std::error_code ec;
+    std::filesystem::create_directories(cacheDir, ec);
+    if (ec) {
+        Log::Warning("cannot create the cache folder " + cacheDir.string() + ": " + ec.message() +
+                     "; downloads are not cached");
+        cacheDir.clear();
+    }
 }
 
 }  // namespace tw

@@ -12,6 +12,7 @@ enum RecordType : uint8_t {
     kSerializedStreamHeader = 0,
     kClassWithMembersAndTypes = 5,
     kBinaryObjectString = 6,
+    kMemberReference = 9,
     kObjectNull = 10,
     kMessageEnd = 11,
     kBinaryLibrary = 12,
@@ -45,5 +46,8 @@ constexpr std::size_t kMaxValueBytes = 16u << 20;
 constexpr std::size_t kMaxMembers = 1024;
 
 constexpr uint64_t kTicksMask = (uint64_t{1} << 62) - 1;
+// A date-time's kind in the top two bits: 0 unspecified, 1 UTC, 2 local; 3 is what the
+// platform's formatter writes for a local time in the hour a clock change repeats.
+constexpr uint8_t kLocalAmbiguousKind = 3;
 
 }  // namespace tw::nrbf

@@ -1,5 +1,6 @@
 #include "platform/data/nrbf_reader.h"
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -88,6 +89,11 @@ enum class Kind { Int32, UInt32, Boolean, DateTime, String };
 struct Reader {
     ByteReader in;
     std::set<int32_t> ids;  // object ids seen, each must be new
+    // The members that string records were read into, by the records' ids, for member
+    // references to them. A reference copies the text, within a budget of the input's size
+    // so that no stream of references makes the object much larger than the stream.
+    std::map<int32_t, std::size_t> strings;
+    std::size_t copyBudget = 0;
 
     bool NewId(int32_t id, const char* what) {
         if (id <= 0)
@@ -177,7 +183,8 @@ struct Reader {
         return true;
     }
 
-    bool Value(NrbfMember& m, Kind kind) {
+    bool Value(std::vector<NrbfMember>& members, std::size_t index, Kind kind) {
+        NrbfMember& m = members[index];
         switch (kind) {
             case Kind::Int32: {
                 int32_t v = 0;
@@ -204,7 +211,10 @@ struct Reader {
                 const auto ticks = static_cast<int64_t>(raw & nrbf::kTicksMask);
                 const auto kind = static_cast<uint8_t>(raw >> 62);
                 if (ticks > UtcDateTime::kMaxTicks) return in.Fail("date-time out of range");
-                if (kind > 2) return in.Fail("date-time kind " + std::to_string(kind));
+                if (kind == nrbf::kLocalAmbiguousKind) {
+                    m.value = NrbfDateTime{ticks, DateTimeKind::Local};
+                    return true;
+                }
                 m.value = NrbfDateTime{ticks, static_cast<DateTimeKind>(kind)};
                 return true;
             }
@@ -217,6 +227,7 @@ struct Reader {
             m.value = std::optional<std::string>();
             return true;
         }
+        if (type == nrbf::kMemberReference) return Reference(members, index);
         if (type != nrbf::kBinaryObjectString) {
             return in.Fail("record type " + std::to_string(type) + " for string member " + m.name);
         }
@@ -225,7 +236,25 @@ struct Reader {
         if (!in.I32(id) || !NewId(id, "string") || !in.LengthPrefixed(text, nrbf::kMaxValueBytes)) {
             return false;
         }
+        strings.emplace(id, index);
         m.value = std::optional<std::string>(std::move(text));
+        return true;
+    }
+
+    // Another writer writes a string object that two members share once, and a reference
+    // to it for the second member.
+    bool Reference(std::vector<NrbfMember>& members, std::size_t index) {
+        int32_t id = 0;
+        if (!in.I32(id)) return false;
+        auto it = strings.find(id);
+        if (it == strings.end()) {
+            return in.Fail("reference to " + std::to_string(id) +
+                           ", not a string read before, for string member " + members[index].name);
+        }
+        const std::string& text = *std::get<std::optional<std::string>>(members[it->second].value);
+        if (text.size() > copyBudget) return in.Fail("references copy too many bytes");
+        copyBudget -= text.size();
+        members[index].value = std::optional<std::string>(text);
         return true;
     }
 };
@@ -233,13 +262,13 @@ struct Reader {
 }  // namespace
 
 Result<NrbfObject> ReadNrbf(std::span<const uint8_t> bytes) {
-    Reader r{ByteReader(bytes), {}};
+    Reader r{ByteReader(bytes), {}, {}, bytes.size()};
     NrbfObject object;
     std::vector<Kind> kinds;
     int32_t rootId = 0, libraryId = 0;
     bool ok = r.Header(rootId) && r.Library(object, libraryId) &&
               r.Class(object, rootId, libraryId, kinds);
-    for (std::size_t i = 0; ok && i < kinds.size(); ++i) ok = r.Value(object.members[i], kinds[i]);
+    for (std::size_t i = 0; ok && i < kinds.size(); ++i) ok = r.Value(object.members, i, kinds[i]);
     ok = ok && r.in.Record(nrbf::kMessageEnd, "the message end");
     if (ok && r.in.left() != 0) ok = r.in.Fail("bytes after the message end");
     if (!ok) return Result<NrbfObject>::Fail(r.in.error());

@@ -1,10 +1,12 @@
 #include "platform/data/safe_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -33,10 +35,15 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Makes the rename itself durable. Failing here is not fatal: the new content is in place.
+// Makes the rename itself durable. Failing here is not fatal: the new content is in place,
+// but a power cut might still bring back the old file, so it is said.
 void SyncFolder(const std::filesystem::path& folder) {
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
+    if (fd < 0) {
+        Log::Warning("Could not open folder " + folder.string() +
+                     " to make the write durable: " + ErrnoText(errno));
+        return;
+    }
     if (::fsync(fd) != 0 && errno != EINVAL) {
         Log::Warning("Could not sync folder " + folder.string() + ": " + ErrnoText(errno));
     }
@@ -89,9 +96,8 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 std::optional<std::filesystem::path> MoveFileAside(const std::filesystem::path& path,
                                                    std::string_view tag) {
     // The bound only stops an endless loop on a folder that refuses every name.
-    constexpr int kMaxKept = 10000;
     const std::string base = path.string() + "." + std::string(tag) + "-";
-    for (int n = 1; n <= kMaxKept; ++n) {
+    for (int n = 1; n <= kMaxKeptFiles; ++n) {
         std::filesystem::path target = base + std::to_string(n);
         if (RenameNoReplace(path, target)) return target;
         if (errno != EEXIST) {
@@ -105,27 +111,35 @@ std::optional<std::filesystem::path> MoveFileAside(const std::filesystem::path& 
 
 FileReadResult ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
     FileReadResult result;
-    auto error = [&](const std::string& why) {
-        result.status = FileReadResult::Status::Error;
+    auto fail = [&](FileReadResult::Status status, const std::string& why) {
+        result.status = status;
         result.error = why;
         result.bytes.clear();
         return result;
     };
+    using Status = FileReadResult::Status;
 
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // The type first: opening a pipe waits for a writer, and some devices act on open.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT) return result;  // Missing
+        return fail(Status::Unopenable, ErrnoText(errno));
+    }
+    if (!S_ISREG(st.st_mode)) return fail(Status::Error, "not a regular file");
+    // Without waiting, in case the name was replaced by something else in between.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         if (errno == ENOENT) return result;  // Missing
-        return error(ErrnoText(errno));
+        return fail(Status::Unopenable, ErrnoText(errno));
     }
-    struct stat st {};
     if (::fstat(fd, &st) != 0) {
         int err = errno;
         ::close(fd);
-        return error(ErrnoText(err));
+        return fail(Status::Error, ErrnoText(err));
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        return error("not a regular file");
+        return fail(Status::Error, "not a regular file");
     }
     // Reads in chunks up to the limit rather than trusting the size reported up front.
     char chunk[16384];
@@ -135,18 +149,65 @@ FileReadResult ReadWholeFile(const std::filesystem::path& path, std::size_t maxB
             if (errno == EINTR) continue;
             int err = errno;
             ::close(fd);
-            return error(ErrnoText(err));
+            return fail(Status::Error, ErrnoText(err));
         }
         if (n == 0) break;
         if (result.bytes.size() + static_cast<std::size_t>(n) > maxBytes) {
             ::close(fd);
-            return error("larger than " + std::to_string(maxBytes) + " bytes");
+            return fail(Status::Error, "larger than " + std::to_string(maxBytes) + " bytes");
         }
         result.bytes.append(chunk, static_cast<std::size_t>(n));
     }
     ::close(fd);
-    result.status = FileReadResult::Status::Ok;
+    result.status = Status::Ok;
     return result;
+}
+
+int RemoveStaleTemporaryFiles(const std::filesystem::path& folder,
+                              const std::vector<std::string>& names) {
+    // The six characters mkostemp puts in place of "XXXXXX".
+    auto isTemporaryOf = [](std::string_view entry, const std::string& name) {
+        const std::string prefix = name + ".tmp-";
+        if (entry.size() != prefix.size() + 6 || entry.substr(0, prefix.size()) != prefix) {
+            return false;
+        }
+        for (char c : entry.substr(prefix.size())) {
+            if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+        }
+        return true;
+    };
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) return 0;
+    std::vector<std::string> stale;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string_view entry = e->d_name;
+        for (const std::string& name : names) {
+            if (!isTemporaryOf(entry, name)) continue;
+            struct stat st {};
+            // Not followed: a link of that name is not one of ours.
+            if (::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                S_ISREG(st.st_mode)) {
+                stale.emplace_back(entry);
+            }
+            break;
+        }
+    }
+    ::closedir(dir);
+    int removed = 0;
+    for (const std::string& entry : stale) {
+        const std::filesystem::path file = folder / entry;
+        if (::unlink(file.c_str()) == 0) {
+            ++removed;
+        } else {
+            Log::Warning("Could not remove the stale temporary file " + file.string() + ": " +
+                         ErrnoText(errno));
+        }
+    }
+    if (removed > 0) {
+        Log::Info("Removed " + std::to_string(removed) + " temporary file" +
+                  (removed == 1 ? "" : "s") + " of interrupted writes in " + folder.string());
+    }
+    return removed;
 }
 
 }  // namespace tw

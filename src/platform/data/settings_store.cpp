@@ -44,34 +44,52 @@ SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)
 void SettingsStore::Load() {
     FileReadResult read = ReadWholeFile(file_, kMaxFileBytes);
     if (read.status == FileReadResult::Status::Missing) return;
-    if (read.status == FileReadResult::Status::Error) {
-        Log::Error("Settings file " + file_.string() + " could not be read: " + read.error);
+    if (read.status == FileReadResult::Status::Unopenable) {
+        // It may be the player's settings behind a permission: kept as it is, and nothing
+        // is written over it in this run.
+        keepFile_ = true;
+        Log::Error("Settings file " + file_.string() + " cannot be opened (" + read.error +
+                   "); it is left in place and this run's settings are not saved");
         return;
     }
-    Json parsed = Json::parse(read.bytes, nullptr, /*allow_exceptions=*/false);
-    bool good = parsed.is_object();
+    std::string why = read.error;
     std::map<std::string, Value, std::less<>> loaded;
-    if (good) {
-        for (const auto& [key, entry] : parsed.items()) {
-            auto value = ReadEntry(entry);
-            if (!value) {
-                good = false;
-                break;
+    if (read.status == FileReadResult::Status::Ok) {
+        Json parsed = Json::parse(read.bytes, nullptr, /*allow_exceptions=*/false);
+        bool good = parsed.is_object();
+        if (good) {
+            for (const auto& [key, entry] : parsed.items()) {
+                auto value = ReadEntry(entry);
+                if (!value) {
+                    good = false;
+                    break;
+                }
+                loaded.emplace(key, std::move(*value));
             }
-            loaded.emplace(key, std::move(*value));
         }
+        if (!good) why = "is corrupt";
+    } else {
+        why = "could not be read (" + why + ")";
     }
-    if (!good) {
-        auto kept = MoveFileAside(file_);
-        Log::Error("Settings file " + file_.string() + " is corrupt; starting with no settings" +
-                   (kept ? " (kept as " + kept->string() + ")" : ""));
+    if (why.empty()) {
+        values_ = std::move(loaded);
         return;
     }
-    values_ = std::move(loaded);
+    auto kept = MoveFileAside(file_);
+    if (!kept) {
+        keepFile_ = true;
+        Log::Error("Settings file " + file_.string() + " " + why +
+                   " and could not be moved aside; it is left in place and this run's "
+                   "settings are not saved");
+        return;
+    }
+    Log::Error("Settings file " + file_.string() + " " + why +
+               "; starting with no settings (kept as " + kept->string() + ")");
 }
 
 bool SettingsStore::Save() const {
     if (file_.empty()) return true;
+    if (keepFile_) return false;  // said once, when the file was found
     json_detail::OrderedJson out = json_detail::OrderedJson::object();
     for (const auto& [key, value] : values_) {
         json_detail::OrderedJson entry = json_detail::OrderedJson::object();

@@ -18,8 +18,10 @@ namespace tw {
 //
 // File: a JSON object, one entry per key, each an object with exactly one of "int",
 // "float" or "string", e.g. {"MusicVolume":{"float":5},"IntroRules":{"int":1}}. A file
-// that cannot be read as that is moved aside (never over an earlier one) and logged, and
-// the store starts empty.
+// that cannot be read as that (corrupt, too large, not a regular file, a failed read) is
+// moved aside (never over an earlier one) and logged, and the store starts empty. A file
+// that cannot be opened, or cannot be moved aside, is left in place and never written
+// over: the store works on in memory for the rest of the run.
 class SettingsStore {
   public:
     explicit SettingsStore(std::filesystem::path file);
@@ -28,7 +30,8 @@ class SettingsStore {
 
     bool HasKey(std::string_view key) const;
     // Returns false when the change could not be written (it is kept in memory and a
-    // line is logged; the next successful write stores it too).
+    // line is logged, once only for a file that is left in place; the next successful
+    // write stores it too).
     bool DeleteKey(std::string_view key);
 
     bool SetInt(std::string_view key, int32_t value);
@@ -50,6 +53,7 @@ class SettingsStore {
 
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
+    bool keepFile_ = false;  // the file found at start is not to be written over
 };
 
 }  // namespace tw

@@ -20,6 +20,17 @@ class Text : public Graphic {
     HAlign hAlign = HAlign::Center;
     VAlign vAlign = VAlign::Middle;
 
+    // Shrink to fit: with maxFontSize set, FitToWidth keeps the text on one line and sets
+    // fontSize to the largest size up to maxFontSize (not below minFontSize) at which it
+    // fits the rectangle's width. 0 leaves the text as it is set.
+    int maxFontSize = 0;
+    int minFontSize = 10;
+    void FitToWidth();
+
+    // The width of one line of the text in the DejaVu face at that size, in canvas units;
+    // -1 when the face cannot be opened.
+    static float LineWidth(const std::string& s, int size, bool bold);
+
     void Emit(DrawList& list, const Affine& world, float alpha) const override;
 };
 

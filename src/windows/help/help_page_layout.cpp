@@ -182,11 +182,25 @@ struct PageBuilder {
             case 35:
                 w.textNotRanked = &Filled(page, 20, 420);
                 break;
+            case 20: {  // the first medal and its points
+                Body(page, 170, 90, n);
+                const Main_References* refs = Main_References::control;
+                w.firstMedalImage = &kit.Picture("Medal", page, {0, 20}, {150, 150},
+                                                 refs ? refs->trophyGold : art.medal);
+                w.textFirstMedalPoints20 = &Big(page, -110);
+                break;
+            }
+            case 46: {  // the season roll-over and its division trophy
+                w.textRolledOver46 = &Filled(page, 140, 200, 22);
+                w.imageRolledOver46 = &kit.Picture("Ribbon", page, {0, -90}, {140, 140}, nullptr);
+                break;
+            }
             case 36:
-                Body(page, 150, 120, n);
-                w.iconNewFriendFrame36 = &kit.Picture("Frame", page, {0, -40}, {140, 140}, nullptr,
+                w.textNewFriends = &Filled(page, 170, 140, 22);
+                w.textNewFriendsBonusCount = &Big(page, 60);
+                w.iconNewFriendFrame36 = &kit.Picture("Frame", page, {0, -80}, {140, 140}, nullptr,
                                                       Color::Rgb255(204, 158, 56));
-                w.iconNewFriend36 = &kit.Picture("Picture", page, {0, -40}, {128, 128}, nullptr,
+                w.iconNewFriend36 = &kit.Picture("Picture", page, {0, -80}, {128, 128}, nullptr,
                                                  Color::Rgb255(210, 206, 196));
                 break;
             case 37: {

@@ -102,7 +102,7 @@ void MainWindow::SetHelpSubWindows(int32_t page) {
 void MainWindow::SetHelpPageTexts(int32_t page) {
     SetText(helpWindowOkButtonText, "OK");
     const HelpPageInfo& info = HelpPage(page);
-    if (info.title != nullptr) SetText(bannerText, info.title);
+    if (info.title != nullptr) SetBannerTitle(info.title);
     if (info.okText != nullptr) SetText(helpWindowOkButtonText, info.okText);
 
     const GameData* data = Data();
@@ -271,6 +271,7 @@ void MainWindow::FillHelpPageOnMoveIn(int32_t page) {
 }
 
 void MainWindow::ButtonGeneralTips() {
+    if (WindowMoving()) return;
     tips_mode = true;
     pending_window = 9;
     help_window = 21;
@@ -278,6 +279,7 @@ void MainWindow::ButtonGeneralTips() {
 }
 
 void MainWindow::ButtonSuitChangeTips() {
+    if (WindowMoving()) return;
     tips_mode = true;
     pending_window = 9;
     help_window = 11;
@@ -285,6 +287,7 @@ void MainWindow::ButtonSuitChangeTips() {
 }
 
 void MainWindow::ButtonMoreTips() {
+    if (WindowMoving()) return;
     tips_mode = true;
     const int32_t next = NextTip(current_help_window);
     if (next != 0) {

@@ -52,9 +52,15 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
         OptionsResult r = ParseOptions(c.args);
         EXPECT_NE(r.error.find(c.mentions), std::string::npos) << c.args[0] << " -> " << r.error;
     }
-    // A --set value may be a secret; it is not repeated in the message.
+    // A --set value may be a secret, and so may the value of a mistyped one: neither is
+    // repeated in the message.
     EXPECT_EQ(ParseOptions({"--set", "secret-value"}).error.find("secret-value"),
               std::string::npos);
+    for (const char* mistyped : {"--request_salt=secret-value", "-request_salt=secret-value"}) {
+        const std::string error = ParseOptions({mistyped}).error;
+        EXPECT_NE(error.find("request_salt'"), std::string::npos) << error;
+        EXPECT_EQ(error.find("secret-value"), std::string::npos) << error;
+    }
 }
 
 TEST(Config, FileThenEnvironmentThenCommandLine) {

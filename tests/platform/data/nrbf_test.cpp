@@ -68,6 +68,15 @@ constexpr std::size_t kLibraryRecord = 17, kLibraryNameLength = 22, kClassRecord
                       kClassLibraryId = 64, kBool = 76, kDate = 77, kFirstString = 85,
                       kFirstStringLength = 90, kSecondString = 95, kMessageEnd = 101;
 
+void Put32(Bytes& b, std::size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+void Replace(Bytes& b, std::size_t at, std::size_t count, const Bytes& with) {
+    b.erase(b.begin() + at, b.begin() + at + count);
+    b.insert(b.begin() + at, with.begin(), with.end());
+}
+
 TEST(Nrbf, WriterIsByteExactToTheRecordLayouts) {
     auto written = WriteNrbf(SampleObject());
     ASSERT_TRUE(written) << written.error;
@@ -84,6 +93,60 @@ TEST(Nrbf, ReaderRoundTripsTheGoldenStream) {
     EXPECT_EQ(read->GetInt32("b"), std::nullopt) << "a UInt32 member is not an Int32";
     EXPECT_EQ(read->GetInt32("missing"), std::nullopt);
     EXPECT_EQ(*WriteNrbf(*read), kGolden);
+}
+
+// Another writer writes a string object that several members share once, and a member
+// reference (record type 9 and the string's object id) for each later member.
+TEST(Nrbf, MemberReferencesReadAsTheStringTheyNameAndDatesOfEveryKind) {
+    Bytes shared = kGolden;
+    // g: a reference to e's string record (id 3) in place of its own empty string.
+    Replace(shared, kSecondString, 6, {0x09, 0x03, 0x00, 0x00, 0x00});
+    // d: kind 3 in the top two bits, the formatter's local time in a repeated hour.
+    shared[kDate + 7] |= 0xC0;
+    auto read = ReadNrbf(shared);
+    ASSERT_TRUE(read) << read.error;
+    EXPECT_EQ(**read->GetString("g"), "h\xC3\xA9");
+    EXPECT_EQ(**read->GetString("e"), "h\xC3\xA9");
+    EXPECT_EQ(*read->GetDateTime("d"), (NrbfDateTime{636556752000000000, DateTimeKind::Local}));
+
+    // Written back, each member has a string record of its own.
+    NrbfObject expected = SampleObject();
+    expected.members[3].value = NrbfDateTime{636556752000000000, DateTimeKind::Local};
+    expected.members[6].value = std::optional<std::string>("h\xC3\xA9");
+    EXPECT_EQ(*read, expected);
+    EXPECT_EQ(*ReadNrbf(*WriteNrbf(*read)), expected);
+
+    for (uint8_t kind : {0x00, 0x80}) {
+        Bytes other = kGolden;
+        other[kDate + 7] = static_cast<uint8_t>((other[kDate + 7] & 0x3F) | kind);
+        EXPECT_EQ(ReadNrbf(other)->GetDateTime("d")->kind,
+                  kind == 0 ? DateTimeKind::Unspecified : DateTimeKind::Local);
+    }
+}
+
+TEST(Nrbf, ReferencesMayNotMakeTheObjectMuchLargerThanTheStream) {
+    // One string of 100 bytes and members that all refer to it: each reference takes five
+    // bytes of the stream and copies a hundred.
+    auto stream = [](int references) {
+        NrbfObject o;
+        o.className = "S";
+        o.Add("s", std::optional<std::string>(std::string(100, 'x')));
+        for (int i = 0; i < references; ++i) o.Add("r", std::optional<std::string>(""));
+        Bytes b = *WriteNrbf(o);
+        // Each empty string record (type, id, length 0: six bytes) before the message end
+        // becomes a reference to the first string (id 3).
+        for (int i = references; i > 0; --i) {
+            Replace(b, b.size() - 1 - 6 * static_cast<std::size_t>(i), 6,
+                    {0x09, 0x03, 0x00, 0x00, 0x00});
+        }
+        return b;
+    };
+    auto one = ReadNrbf(stream(1));
+    ASSERT_TRUE(one) << one.error;
+    EXPECT_EQ(**one->GetString("r"), std::string(100, 'x'));
+    auto many = ReadNrbf(stream(3));
+    EXPECT_FALSE(many);
+    EXPECT_NE(many.error.find("references copy too many bytes"), std::string::npos) << many.error;
 }
 
 TEST(Nrbf, StringLengthsUseSevenBitGroups) {
@@ -134,15 +197,6 @@ TEST(Nrbf, EveryTruncationOfTheGoldenStreamFailsCleanly) {
     }
 }
 
-void Put32(Bytes& b, std::size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
-void Replace(Bytes& b, std::size_t at, std::size_t count, const Bytes& with) {
-    b.erase(b.begin() + at, b.begin() + at + count);
-    b.insert(b.begin() + at, with.begin(), with.end());
-}
-
 TEST(Nrbf, DamagedStreamsFailWithAClearError) {
     const struct {
         const char* name;
@@ -166,11 +220,23 @@ TEST(Nrbf, DamagedStreamsFailWithAClearError) {
         {"object member", [](Bytes& b) { b[kBinaryTypes + 4] = 0x02; }, "binary type 2"},
         {"double member", [](Bytes& b) { b[kPrimitiveTypes] = 0x06; }, "primitive type 6"},
         {"boolean 2", [](Bytes& b) { b[kBool] = 0x02; }, "boolean value 2"},
-        {"date-time kind 3", [](Bytes& b) { b[kDate + 7] |= 0xC0; }, "date-time kind 3"},
         {"date-time past the year 9999", [](Bytes& b) { b[kDate + 7] = 0x3F; },
          "date-time out of range"},
-        {"member reference for a string", [](Bytes& b) { b[kFirstString] = 0x09; },
-         "record type 9 for string member e"},
+        {"reference to a string not read yet", [](Bytes& b) { b[kFirstString] = 0x09; },
+         "reference to 3, not a string read before, for string member e"},
+        {"reference to the root object",
+         [](Bytes& b) {
+             Replace(b, kSecondString, 6, {0x09, 0x01, 0x00, 0x00, 0x00});
+         },
+         "reference to 1, not a string read before, for string member g"},
+        {"reference to the library",
+         [](Bytes& b) {
+             Replace(b, kSecondString, 6, {0x09, 0x02, 0x00, 0x00, 0x00});
+         },
+         "reference to 2, not a string read before"},
+        {"reference cut short", [](Bytes& b) { b.resize(kSecondString + 3); }, "cut short"},
+        {"other record for a string", [](Bytes& b) { b[kFirstString] = 0x01; },
+         "record type 1 for string member e"},
         {"string id reused", [](Bytes& b) { Put32(b, kSecondString + 1, 3); }, "used twice"},
         {"string id negative", [](Bytes& b) { Put32(b, kSecondString + 1, 0x80000000); },
          "not positive"},

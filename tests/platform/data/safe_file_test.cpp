@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "file_permissions.h"
 #include "platform/core/log.h"
 #include "platform/data/safe_file.h"
 #include "temp_folder.h"
@@ -13,6 +14,7 @@
 namespace tw {
 namespace {
 
+using testing::PermissionsApply;
 using testing::ReadText;
 using testing::TempFolder;
 using testing::WriteText;
@@ -71,7 +73,8 @@ TEST_F(SafeFileTest, FailsCleanlyWhenTheFileCannotBePlaced) {
 }
 
 TEST_F(SafeFileTest, FailsWhenTheFolderIsNotWritable) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    PermissionsApply permissions;
+    if (!permissions.ok()) GTEST_SKIP() << PermissionsApply::reason();
     const auto file = dir / "save.dat";
     WriteText(file, "old");
     ::chmod(dir.path().c_str(), 0500);
@@ -113,6 +116,65 @@ TEST_F(SafeFileTest, ReadingTellsMissingFromUnreadable) {
     auto folder = ReadWholeFile(dir / "folder", 100);
     EXPECT_EQ(folder.status, FileReadResult::Status::Error);
     EXPECT_EQ(folder.error, "not a regular file");
+}
+
+TEST_F(SafeFileTest, SomethingThatIsNotARegularFileIsRefusedWithoutWaiting) {
+    // A pipe would block an open until a writer comes; an endless device would be read
+    // until memory runs out.
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "endless");
+    for (const char* name : {"pipe", "endless"}) {
+        auto read = ReadWholeFile(dir / name, 1 << 20);
+        EXPECT_EQ(read.status, FileReadResult::Status::Error) << name;
+        EXPECT_EQ(read.error, "not a regular file") << name;
+    }
+}
+
+TEST_F(SafeFileTest, AFileThatCannotBeOpenedIsToldApart) {
+    // A link to itself cannot be opened by anyone, the superuser too.
+    std::filesystem::create_symlink("loop", dir / "loop");
+    auto loop = ReadWholeFile(dir / "loop", 100);
+    EXPECT_EQ(loop.status, FileReadResult::Status::Unopenable);
+    EXPECT_FALSE(loop.error.empty());
+
+    PermissionsApply permissions;
+    if (!permissions.ok()) GTEST_SKIP() << PermissionsApply::reason();
+    WriteText(dir / "private", "secret");
+    ::chmod((dir / "private").c_str(), 0);
+    auto denied = ReadWholeFile(dir / "private", 100);
+    EXPECT_EQ(denied.status, FileReadResult::Status::Unopenable);
+    EXPECT_EQ(denied.error, "Permission denied");
+}
+
+TEST_F(SafeFileTest, AWriteThatCannotBeMadeDurableSaysSo) {
+    PermissionsApply permissions;
+    if (!permissions.ok()) GTEST_SKIP() << PermissionsApply::reason();
+    // Files can be made and renamed in the folder, but the folder cannot be opened.
+    ::chmod(dir.path().c_str(), 0300);
+    const bool ok = WriteFileAtomically(dir / "save.dat", "content");
+    ::chmod(dir.path().c_str(), 0700);
+    EXPECT_TRUE(ok) << "the content is in place";
+    EXPECT_EQ(ReadText(dir / "save.dat"), "content");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "to make the write durable"));
+}
+
+TEST_F(SafeFileTest, StaleTemporaryFilesOfTheNamedFilesAreRemoved) {
+    for (const char* name : {"playerInfo.dat.tmp-a1B2c3", "settings.json.tmp-ZZZZZZ",
+                             // Not ours or not of that form: they stay.
+                             "other.dat.tmp-a1B2c3", "playerInfo.dat.tmp-a1B2c", "playerInfo.dat",
+                             "playerInfo.dat.tmp-a1B2c3d", "settings.json.tmp-ab-def"}) {
+        WriteText(dir / name, "x");
+    }
+    std::filesystem::create_directory(dir / "settings.json.tmp-folder");
+    std::filesystem::create_symlink("playerInfo.dat", dir / "playerInfo.dat.tmp-link00");
+
+    EXPECT_EQ(RemoveStaleTemporaryFiles(dir.path(), {"playerInfo.dat", "settings.json"}), 2);
+    EXPECT_EQ(dir.Listing(),
+              "other.dat.tmp-a1B2c3 playerInfo.dat playerInfo.dat.tmp-a1B2c "
+              "playerInfo.dat.tmp-a1B2c3d playerInfo.dat.tmp-link00 settings.json.tmp-ab-def "
+              "settings.json.tmp-folder");
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "Removed 2 temporary files"));
+    EXPECT_EQ(RemoveStaleTemporaryFiles(dir / "absent", {"playerInfo.dat"}), 0);
 }
 
 }  // namespace

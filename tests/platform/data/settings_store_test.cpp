@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <functional>
 #include <limits>
 #include <string>
 
+#include "file_permissions.h"
 #include "platform/core/log.h"
+#include "platform/data/safe_file.h"
 #include "platform/data/settings_store.h"
 #include "temp_folder.h"
 
 namespace tw {
 namespace {
 
+using testing::PermissionsApply;
 using testing::ReadText;
 using testing::TempFolder;
 using testing::WriteText;
@@ -85,14 +91,103 @@ TEST_F(SettingsStoreTest, ACorruptFileIsKeptAsideAndTheStoreStartsEmpty) {
 }
 
 TEST_F(SettingsStoreTest, AFailedWriteIsReportedAndKeepsTheValueInMemory) {
-    std::filesystem::create_directory(file);  // a folder in the way of the file
-    SettingsStore store(file);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "could not be read"));
+    SettingsStore store(dir / "gone" / "settings.json");  // a folder that is not there
     EXPECT_FALSE(store.SetInt("SaveBatteryOn", 1));
     EXPECT_EQ(store.GetInt("SaveBatteryOn"), 1);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Settings were not saved"));
     EXPECT_FALSE(store.SetFloat("MusicVolume", std::numeric_limits<float>::quiet_NaN()));
     EXPECT_FALSE(store.HasKey("MusicVolume"));
+}
+
+// Whatever the reason the file cannot be read, it is kept aside as it was, and the first
+// change writes a fresh file.
+TEST_F(SettingsStoreTest, AFileUnreadableForAnyReasonIsKeptAside) {
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        bool isFile;
+        const char* reason;
+    } cases[] = {
+        {"over the size limit",
+         [&] {
+             WriteText(file, "{}");
+             std::filesystem::resize_file(file, (4u << 20) + 1);
+         },
+         true, "larger than 4194304 bytes"},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, false,
+         "not a regular file"},
+        // A regular file to look at whose first read fails with an I/O error: the memory
+        // of this process at address 0.
+        {"a failing read", [&] { std::filesystem::create_symlink("/proc/self/mem", file); }, false,
+         "Input/output error"},
+        {"a folder", [&] { std::filesystem::create_directory(file); }, false, "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& e : std::filesystem::directory_iterator(dir.path())) {
+            std::filesystem::remove_all(e.path());
+        }
+        c.make();
+        const auto before = std::filesystem::status(file).type();
+        log.Clear();
+
+        SettingsStore store(file);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "could not be read"));
+        EXPECT_TRUE(log.Contains(c.reason));
+        EXPECT_TRUE(log.Contains("settings.json.corrupt-1"));
+        const auto kept = dir / "settings.json.corrupt-1";
+        EXPECT_EQ(std::filesystem::status(kept).type(), before);
+        if (c.isFile) {
+            EXPECT_EQ(std::filesystem::file_size(kept), (4u << 20) + 1);
+        }
+        EXPECT_TRUE(store.SetInt("IntroRules", 1));
+        EXPECT_EQ(SettingsStore(file).GetInt("IntroRules"), 1);
+        EXPECT_EQ(std::filesystem::status(kept).type(), before) << "never written over";
+    }
+}
+
+// A file that cannot be opened may be the player's settings behind a permission: it stays
+// where it is and this run writes nothing over it.
+TEST_F(SettingsStoreTest, AFileThatCannotBeOpenedIsLeftInPlaceAndNotWrittenOver) {
+    auto check = [&](const char* what, const std::function<std::string()>& content) {
+        SCOPED_TRACE(what);
+        log.Clear();
+        const std::string before = content();
+        SettingsStore store(file);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot be opened"));
+        EXPECT_FALSE(store.SetInt("IntroRules", 1)) << "not written";
+        EXPECT_EQ(store.GetInt("IntroRules"), 1) << "kept in memory";
+        EXPECT_FALSE(store.DeleteKey("IntroRules"));
+        EXPECT_EQ(content(), before);
+        EXPECT_EQ(dir.Listing(), "settings.json");
+    };
+    // A link to itself: nobody can open it, the superuser neither.
+    std::filesystem::create_symlink("settings.json", file);
+    check("a loop of links", [&] { return std::filesystem::read_symlink(file).string(); });
+    std::filesystem::remove(file);
+
+    PermissionsApply permissions;
+    if (!permissions.ok()) GTEST_SKIP() << PermissionsApply::reason();
+    WriteText(file, R"({"MusicVolume":{"float":5}})");
+    ::chmod(file.c_str(), 0);
+    check("no read permission", [&] {
+        ::chmod(file.c_str(), 0600);
+        std::string text = ReadText(file);
+        ::chmod(file.c_str(), 0);
+        return text;
+    });
+}
+
+TEST_F(SettingsStoreTest, ACorruptFileThatCannotBeMovedAsideIsNotWrittenOver) {
+    // Every name it could be kept under is taken.
+    for (int n = 1; n <= kMaxKeptFiles; ++n) {
+        WriteText(dir / ("settings.json.corrupt-" + std::to_string(n)), "");
+    }
+    WriteText(file, "{not json");
+    SettingsStore store(file);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "could not be moved aside"));
+    EXPECT_FALSE(store.SetInt("IntroRules", 1));
+    EXPECT_EQ(ReadText(file), "{not json");
 }
 
 }  // namespace

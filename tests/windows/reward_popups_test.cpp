@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "game/engine.h"
+#include "platform/ui/image.h"
+#include "ranking_scene.h"
+
+namespace tw {
+namespace {
+
+using RewardPopupsTest = RankingScene;
+
+TEST_F(RewardPopupsTest, ComboRewardGrowsWithTheRun) {
+    struct Case {
+        int32_t run, multiplier, reward;
+        const char* amount;
+    };
+    const Case cases[] = {{14, 1, 1, "a suit change"},  {17, 1, 2, "2 suit changes"},
+                          {20, 1, 3, "3 suit changes"}, {14, 2, 2, "2 suit changes"},
+                          {17, 2, 4, "4 suit changes"}, {25, 2, 6, "6 suit changes"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.run);
+        player->combo_reward = c.multiplier;
+        engine->combo_count = c.run;
+        const int32_t before = player->suit_change_count;
+        RoutineRef popup = window->StartRoutine(window->PopupComboWindow());
+        Seconds(1.5f);
+        EXPECT_EQ(window->current_window, 6);
+        EXPECT_EQ(player->suit_change_count, before + c.reward);
+        EXPECT_EQ(window->comboWindowText->text, std::string("You just earned ") + c.amount +
+                                                     " for completing " + std::to_string(c.run) +
+                                                     " moves in a row!");
+        EXPECT_EQ(window->comboWindowSuitChangeText->text, "+" + std::to_string(c.reward));
+        EXPECT_FALSE(popup.done());  // it ends only once the window has closed
+        Tap(CentreOf(SubWindow(6), "ButtonOk"));
+        Seconds(1.5f);
+        EXPECT_TRUE(popup.done());
+    }
+}
+
+TEST_F(RewardPopupsTest, MinorTrophyNamesTheCountWithItsOrdinal) {
+    player->trophies_gold = 3;
+    window->PopupMinorTrophy(1);
+    Seconds(1.5f);
+    EXPECT_EQ(window->current_window, 5);
+    EXPECT_EQ(window->minorTrophyText->text, "You just earned your 3rd Gold Medal! ");
+    EXPECT_EQ(window->minorTrophyImage->sprite, Main_References::control->trophyGold);
+}
+
+TEST_F(RewardPopupsTest, NewFriendsMessageCountsEveryNewFriend) {
+    struct Case {
+        std::vector<std::string> ids;
+        std::vector<std::string> named;  // of the ids, those with a known name
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"x1x"}, {"x1x"}, "Your friend Ann started playing Tarnwick!"},
+        {{"x1x", "x2x"}, {"x1x", "x2x"}, "Ann and 1 other friend started playing Tarnwick!"},
+        {{"x1x", "x2x", "x3x"},
+         {"x1x", "x2x"},
+         "Ann and 2 other friends started playing Tarnwick!"},
+        {{"x1x", "x2x", "x3x", "x4x"},
+         {"x1x", "x2x", "x3x", "x4x"},
+         "Ann and 3 other friends started playing Tarnwick!"},
+        {{"x9x"}, {}, "You have 1 new friend playing Tarnwick!"},
+        {{"x8x", "x9x"}, {}, "You have 2 new friends playing Tarnwick!"},
+    };
+    player->gameData.suit_change_friend_invite = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        social->friendNamesDict.clear();
+        const char* names[] = {"Ann Lee", "Bo", "Cy", "Di"};
+        for (size_t i = 0; i < c.named.size(); ++i) social->friendNamesDict[c.named[i]] = names[i];
+        player->newFriendsList = c.ids;
+        window->pending_popup_window.clear();
+        window->InvokeNewFriendsWindow();
+        window->InvokeNewFriendsWindow();  // a second reply before the page shows
+        const int32_t bonus = static_cast<int32_t>(c.ids.size()) * 10;
+        EXPECT_EQ(window->textNewFriends->text, std::string(c.message) + " You just earned " +
+                                                    std::to_string(bonus) + " free suit changes!");
+        EXPECT_EQ(window->textNewFriendsBonusCount->text, "+" + std::to_string(bonus));
+        EXPECT_EQ(player->new_friend_id, c.ids.front());
+        EXPECT_EQ(std::count(window->pending_popup_window.begin(),
+                             window->pending_popup_window.end(), 36),
+                  1);
+    }
+}
+
+TEST_F(RewardPopupsTest, SeasonRollOverNeedsATrophyOfTheLastSeason) {
+    auto trophy = std::make_shared<TrophyInfo>();
+    trophy->type = 2;
+    trophy->season = 3;
+    trophy->rank = 50;
+    trophy->total_players = 100;
+    player->trophyList = {trophy};
+    window->WindowRolledOver(5);  // no trophy of season 4
+    EXPECT_TRUE(window->pending_popup_window.empty());
+    window->WindowRolledOver(4);
+    ASSERT_EQ(window->pending_popup_window, std::vector<int32_t>{46});
+    EXPECT_EQ(window->textRolledOver46->text,
+              "Season 3 has ended. A division trophy has been added to your public profile based "
+              "on your global score of 510. You are now participating in Season 4!");
+    EXPECT_EQ(window->imageRolledOver46->sprite, ranking->FetchRibbonSprite(510));
+}
+
+TEST_F(RewardPopupsTest, FirstMedalShowsItsPoints) {
+    window->InvokeFirstMedalWindow(2);
+    EXPECT_EQ(window->firstMedalImage->sprite, Main_References::control->trophyGold);
+    EXPECT_EQ(window->textFirstMedalPoints20->text,
+              "+" + std::to_string(player->gameData.rating_gold));
+    EXPECT_EQ(window->pending_popup_window, std::vector<int32_t>{20});
+}
+
+}  // namespace
+}  // namespace tw
