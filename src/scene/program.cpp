@@ -18,6 +18,7 @@
 #include "platform/data/folder_lock.h"
 #include "platform/data/safe_file.h"
 #include "platform/input/pointer_input.h"
+#include "platform/net/curl_http_client.h"
 #include "scene/scene_builder.h"
 #include "state/game_control.h"
 
@@ -95,11 +96,13 @@ int RunProgram(const std::vector<std::string>& args) {
     clockScene = &scene;
     scene.UseSettings(std::make_unique<SettingsStore>(paths.dataDir / kSettingsFileName));
     PointerInput pointerInput(scene);
+    // Outlives the scene: transfers still running at the end are dropped unanswered.
+    CurlHttpClient http;
 
     // Pixels are only drawn when something will show them.
     ArtBook art(!o.headless || !o.screenshot.empty());
     SceneBuilder builder(scene, art,
-                         SceneServices{&audio, &pointerInput, paths.dataDir, nullptr, &config});
+                         SceneServices{&audio, &pointerInput, paths.dataDir, &http, &config});
     builder.Build();
 
     if (o.headless) {

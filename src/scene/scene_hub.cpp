@@ -5,9 +5,11 @@
 #include "game/engine.h"
 #include "platform/anim/panel_animation_settings.h"
 #include "platform/anim/panel_animator.h"
+#include "platform/app/config.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "platform/net/http_pump.h"
 #include "platform/render/sdl_renderer.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -139,7 +141,15 @@ void SceneBuilder::BuildHub() {
     // Without an audio device nothing can play, so the clips are not made.
     if (services_.audio != nullptr) AssignClips(sound);
 
-    scene_.CreateObject("WebControl").AddComponent<WebControl>();
+    WebControl& web = scene_.CreateObject("WebControl").AddComponent<WebControl>();
+    web.http = services_.http;
+    if (services_.config != nullptr) {
+        web.server_url = services_.config->Get("server_url");
+        web.hash_salt = services_.config->Get("request_salt");
+    }
+    if (services_.http != nullptr) {
+        scene_.CreateObject("HttpClient").AddComponent<HttpPump>().client = services_.http;
+    }
     scene_.CreateObject("AssetManager").AddComponent<AssetManager>();
     scene_.CreateObject("InternetRetry").AddComponent<InternetRetry>();
 

@@ -53,6 +53,9 @@ class FacebookS : public Component {
     }
     std::vector<std::string> friendCountReplies;  // stand-in record
 
+    // User ids (no "x" wrapping) whose pictures are still to be fetched, in order.
+    std::vector<std::string> picFetchList;
+
   protected:
     void Created() override;
     void Destroyed() override;

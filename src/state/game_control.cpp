@@ -95,8 +95,4 @@ void GameControl::ResetLastAskedLogin() {
     last_asked_login = UtcDateTime::Now();
 }
 
-void GameControl::CheckForLastChecks() {
-    ++lastChecksRuns;
-}
-
 }  // namespace tw

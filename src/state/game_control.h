@@ -19,12 +19,21 @@ namespace tw {
 
 class HeaderFooter;
 
+// The results not yet taken by the server that one save request carried.
+struct ResultsSent {
+    int32_t trophies_diamond = 0;
+    int32_t trophies_gold = 0;
+    int32_t trophies_silver = 0;
+    int32_t trophies_bronze = 0;
+    int32_t games_played = 0;
+};
+
 // The player-state singleton: every counter, flag, timer and list that describes the
 // player and the online services. All parts of the game read and write its fields.
 // Its operations live in several files by concern: game_control.cpp (creation, start-up,
 // defaults, server clock, suit changes), game_control_timers.cpp (once a frame and across
 // pauses), game_control_save.cpp (the save file), game_control_rating.cpp (rating, scores,
-// ordinals and the friends board).
+// ordinals and the friends board), game_control_replies.cpp (game-server replies, reminders).
 //
 // Every date-time here is UTC. Counters are plain 32-bit ints without an upper bound.
 class GameControl : public Component {
@@ -163,10 +172,17 @@ class GameControl : public Component {
     void AddSuitChange(int32_t n);
     void ResetLastAskedLogin();
 
-    // The daily reminder check. Stand-in until the reminders are built: it only counts
-    // its calls (lastChecksRuns) so the engine's call can be checked.
+    // --- Game-server replies and reminders (game_control_replies.cpp) ---
+    // Whether a reply holds one of the server's error texts; logs it when it does.
+    bool ErrorCheck(const std::string& text) const;
+    // The save reply. `sent` are the results not yet taken that its request carried:
+    // only those are taken off, so a game finished meanwhile keeps its count.
+    void HandleSaveUser(const std::string& text, const ResultsSent& sent);
+    void HandleFetchUserData(const std::string& text);
+    void HandleFetchFriends(const std::string& text);
+    void HandleFetchRank(const std::string& text);
+    // At most one reminder page per call, by whole days since the last of each kind.
     void CheckForLastChecks();
-    int32_t lastChecksRuns = 0;
 
     // --- Timers (game_control_timers.cpp) ---
     // Adds the wall time spent paused to every timer but the idle timer.

@@ -1,13 +1,68 @@
 #include "state/web_control.h"
 
-#include <string_view>
+#include <algorithm>
+#include <charconv>
+#include <utility>
 
+#include "game/engine.h"
+#include "platform/core/log.h"
+#include "platform/core/log_text.h"
 #include "platform/core/scene.h"
 #include "platform/core/singleton.h"
+#include "platform/data/json_shape.h"
+#include "platform/data/md5.h"
+#include "platform/net/http_address.h"
+#include "platform/ui/text.h"
+#include "state/asset_manager.h"
+#include "state/facebook_s.h"
+#include "state/game_control.h"
+#include "state/main_loading.h"
+#include "state/main_references.h"
+#include "state/rank_info.h"
+#include "state/server_ping_info.h"
+#include "state/server_save_info.h"
+#include "state/user_info.h"
+#include "windows/main_window.h"
 
 namespace tw {
 
 WebControl* WebControl::control = nullptr;
+
+namespace {
+
+bool Carries(const HttpRequest& request, std::string_view kind) {
+    return std::any_of(request.headers.begin(), request.headers.end(),
+                       [&](const HttpField& h) { return h.name == kind && h.value == kind; });
+}
+
+// The kind of a request as the form-post completion reads it: first match wins.
+std::string_view KindOf(const HttpRequest& request) {
+    for (const char* kind :
+         {WebControl::kSaveUser, WebControl::kFetchUserData, WebControl::kFetchFriends,
+          WebControl::kFetchRank, WebControl::kUpdateFriendCount, WebControl::kSavePractice,
+          WebControl::kServerInfo}) {
+        if (Carries(request, kind)) return kind;
+    }
+    return {};
+}
+
+bool HasInternet() {
+    return FacebookS::controls != nullptr && FacebookS::controls->HasInternet();
+}
+
+std::string Num(int64_t v) {
+    return std::to_string(v);
+}
+
+// The hub's shared waits; a scene without the hub waits the same time.
+const WaitSeconds& Wait(int seconds) {
+    static const WaitSeconds one{1.0f}, five{5.0f};
+    const Main_References* refs = Main_References::control;
+    if (seconds == 5) return refs != nullptr ? refs->waitForSeconds5 : five;
+    return refs != nullptr ? refs->waitForSeconds1 : one;
+}
+
+}  // namespace
 
 void WebControl::Created() {
     ClaimSingleton(control, this);
@@ -16,6 +71,39 @@ void WebControl::Created() {
 void WebControl::Destroyed() {
     ReleaseSingleton(control, this);
 }
+
+void WebControl::Started() {
+    gameControl = GameControl::control;
+    ServerSettingsUsable();
+}
+
+void WebControl::Update() {
+    if (gameControl != nullptr && gameControl->invoke_save_user) {
+        SaveUser(0);
+        gameControl->invoke_save_user = false;
+    }
+}
+
+bool WebControl::ServerSettingsUsable() {
+    if (settingsChecked_) return settingsUsable_;
+    settingsChecked_ = true;
+    // The address itself is not logged: it may carry credentials.
+    if (server_url.empty()) {
+        Log::Info("No game server address is set: the game server is not used");
+    } else if (std::string why = HttpAddressRefusal(server_url); !why.empty()) {
+        Log::Error("The game server address is refused (" + why + "): the game server is not used");
+    } else if (server_url.back() != '/') {
+        Log::Error("The game server address must end in \"/\": the game server is not used");
+    } else if (hash_salt.size() != kSaltLength) {
+        Log::Error("The request salt is not " + Num(kSaltLength) +
+                   " characters long: the game server is not used");
+    } else {
+        settingsUsable_ = true;
+    }
+    return settingsUsable_;
+}
+
+// --- Building ----------------------------------------------------------------------------
 
 void WebControl::BuildSaveId() {
     constexpr std::string_view kAlphabet =
@@ -26,14 +114,374 @@ void WebControl::BuildSaveId() {
     }
 }
 
-// Completed with the game-server client.
-void WebControl::SaveUser(int32_t trophyType) {
-    savedGrades.push_back(trophyType);
+std::string WebControl::Md5Sum(std::string_view keyValue) const {
+    std::string text(keyValue);
+    text += hash_salt;
+    return Md5Hex(text);
 }
 
-// Completed with the game-server client.
+std::string WebControl::BuildFriendIdString() const {
+    std::string ids;
+    if (gameControl == nullptr) return ids;
+    for (const std::string& id : gameControl->friend_list) {
+        if (!ids.empty()) ids += ',';
+        ids += '\'' + id + '\'';
+    }
+    return ids;
+}
+
+HttpRequest WebControl::BuildFormPost(const char* file, const char* kind,
+                                      std::vector<HttpField> fields, std::string_view hashKey,
+                                      double timeoutSeconds) const {
+    HttpRequest r;
+    r.method = "POST";
+    r.url = server_url + file;
+    r.form = std::move(fields);
+    r.form.push_back({"hash", Md5Sum(hashKey)});
+    r.headers.push_back({kind, kind});
+    r.timeoutSeconds = timeoutSeconds;
+    return r;
+}
+
+namespace {
+
+// The player's figures that the save and the user request both send, in their order: who
+// the player is with the all-time trophies, then (after the save's trophy type) the
+// results not yet taken and the games played.
+std::vector<HttpField> WhoAndTrophies(const GameControl& g) {
+    return {{"fb_id", g.fb_token},
+            {"fb_name", g.fbname},
+            {"saves", Num(g.saves)},
+            {"trophies_diamond", Num(g.trophies_diamond)},
+            {"trophies_gold", Num(g.trophies_gold)},
+            {"trophies_silver", Num(g.trophies_silver)},
+            {"trophies_bronze", Num(g.trophies_bronze)}};
+}
+void AddUnsentAndGames(const GameControl& g, std::vector<HttpField>& fields) {
+    fields.insert(fields.end(), {{"trophies_diamond_other", Num(g.trophies_diamond_other)},
+                                 {"trophies_gold_other", Num(g.trophies_gold_other)},
+                                 {"trophies_silver_other", Num(g.trophies_silver_other)},
+                                 {"trophies_bronze_other", Num(g.trophies_bronze_other)},
+                                 {"games_played_other", Num(g.games_played_other)},
+                                 {"games_played", Num(g.games_played)},
+                                 {"games_played_current", Num(g.games_played_current)}});
+}
+
+}  // namespace
+
+void WebControl::SaveUser(int32_t trophyType) {
+    if (gameControl == nullptr) return;
+    const GameControl& g = *gameControl;
+    std::vector<HttpField> fields = WhoAndTrophies(g);
+    fields.push_back({"trophy_type", Num(trophyType)});
+    AddUnsentAndGames(g, fields);
+    fields.push_back({"rating_version", Num(g.gameData.rating_version)});
+    fields.push_back({"save_id", save_id});
+    current_request = BuildFormPost("tarn_saveuser2.php", kSaveUser, std::move(fields),
+                                    g.fb_token + Num(g.saves));
+    last_save_request = current_request;
+    SendCurrentRequest(Completion::FormPost);
+}
+
+void WebControl::FetchUserData() {
+    if (gameControl == nullptr) return;
+    GameControl& g = *gameControl;
+    if (g.fb_token.find('x') == std::string::npos) {
+        if (FacebookS::controls != nullptr) FacebookS::controls->FB_Login();
+        Log::Info("EMPTY TOKEN, FB_LOGIN Called AGAIN");
+        return;
+    }
+    // One user request at a time: its reply, or its failure, decides what comes next.
+    if (fetching_user_data || userRetryWaiting_) return;
+    std::vector<HttpField> fields = WhoAndTrophies(g);
+    AddUnsentAndGames(g, fields);
+    const int32_t lastTrophy = Engine::main != nullptr ? Engine::main->last_trophy_earned : 0;
+    fields.push_back({"last_trophy_earned", Num(lastTrophy)});
+    fields.push_back({"id_string", BuildFriendIdString()});
+    current_request = BuildFormPost("tarn_getuser2.php", kFetchUserData, std::move(fields),
+                                    g.fb_token, kUserFetchTimeoutSeconds);
+    // The loading panel shows only for a request on its way: nothing would hide it else.
+    if (!SendCurrentRequest(Completion::FormPost)) return;
+    fetching_user_data = true;
+    if (first_fetch_success) g.connecting = true;
+}
+
+namespace {
+// The loading panel says what it waits for while the boards are refreshed.
+void ShowUpdating(GameControl& g) {
+    const Main_References* refs = Main_References::control;
+    if (refs != nullptr && refs->mainLoadingScript != nullptr &&
+        refs->mainLoadingScript->loadingText != nullptr) {
+        refs->mainLoadingScript->loadingText->text = "Updating...";
+    }
+    g.connecting = true;
+}
+}  // namespace
+
+void WebControl::FetchFriends() {
+    if (gameControl == nullptr) return;
+    const std::string ids = BuildFriendIdString();
+    current_request =
+        BuildFormPost("tarn_getfriends.php", kFetchFriends, {{"id_string", ids}}, ids);
+    if (SendCurrentRequest(Completion::FormPost) && first_fetch_success &&
+        first_fetch_friends_facebook_success) {
+        ShowUpdating(*gameControl);
+    }
+}
+
+void WebControl::FetchRank() {
+    if (gameControl == nullptr) return;
+    const std::string& token = gameControl->fb_token;
+    current_request = BuildFormPost("tarn_getrank.php", kFetchRank, {{"fb_id", token}}, token);
+    if (SendCurrentRequest(Completion::FormPost) && first_fetch_success &&
+        first_fetch_friends_facebook_success) {
+        ShowUpdating(*gameControl);
+    }
+}
+
+void WebControl::UpdateFriendCountServer() {
+    if (gameControl == nullptr) return;
+    const std::string& token = gameControl->fb_token;
+    current_request = BuildFormPost("tarn_update_friend_count.php", kUpdateFriendCount,
+                                    {{"fb_id", token}}, token);
+    SendCurrentRequest(Completion::FormPost);
+}
+
 void WebControl::SavePracticeString() {
-    ++practiceSaves;
+    const Engine* engine = Engine::main;
+    const std::string practice = engine != nullptr ? engine->suitChangePracticeString : "";
+    const int32_t difficulty = engine != nullptr ? engine->practice_string_difficulty : 0;
+    current_request =
+        BuildFormPost("tarn_practice.php", kSavePractice,
+                      {{"practice_string", practice}, {"difficulty", Num(difficulty)}}, practice);
+    SendCurrentRequest(Completion::FormPost);
+}
+
+void WebControl::GetServerInfo() {
+    if (getting_server_info) return;
+    getting_server_info = true;
+    HttpRequest r;
+    r.method = "GET";
+    r.url = server_url + "tarn_gettime.php";
+    r.headers.push_back({kServerInfo, kServerInfo});
+    current_request = std::move(r);
+    SendCurrentRequest(Completion::ServerInfo);
+}
+
+// --- Sending -----------------------------------------------------------------------------
+
+bool WebControl::SendCurrentRequest(Completion completion) {
+    if (http != nullptr && HasInternet() && ServerSettingsUsable()) {
+        std::weak_ptr<WebControl*> alive = self_;
+        HttpRequest request = current_request;
+        http->Send(current_request,
+                   [alive, request = std::move(request), completion](const HttpResponse& response) {
+                       auto self = alive.lock();
+                       if (!self) return;
+                       if (completion == Completion::ServerInfo) {
+                           (*self)->OnServerInfoFinished(request, response);
+                       } else {
+                           (*self)->OnRequestFinished(request, response);
+                       }
+                   });
+        return true;
+    }
+    // Nothing will ever answer: whoever waits on this request stops waiting.
+    const std::string_view kind = KindOf(current_request);
+    if (kind == kServerInfo) getting_server_info = false;
+    if (kind == kFetchFriends) EndFriendsWait();
+    if (kind == kFetchRank) fetching_rank_data = false;
+    return false;
+}
+
+// --- Completions -------------------------------------------------------------------------
+
+bool WebControl::IsFileNotFound(std::string_view text) {
+    return text.find("resource you are looking for") != std::string_view::npos;
+}
+
+bool WebControl::ReplyFitsKind(const HttpRequest& request, std::string_view text) {
+    const std::string_view kind = KindOf(request);
+    if (kind == kSaveUser) return IsJsonRecordText<ServerSaveInfo>(text);
+    if (kind == kFetchUserData) {
+        return text == "user does not exist" || IsJsonRecordText<UserInfo>(text);
+    }
+    // An empty friends reply is the server's word for "no friends"; the handler logs it,
+    // and it tells a broken array itself (the reply is parsed once, there).
+    if (kind == kFetchFriends) return text.empty() || LooksLikeJsonArray(text);
+    if (kind == kFetchRank) return IsJsonRecordText<RankInfo>(text);
+    if (kind == kServerInfo) return IsJsonRecordText<ServerPingInfo>(text);
+    return true;  // the friend-count and practice replies are plain text
+}
+
+ResultsSent WebControl::CarriedResults(const HttpRequest& request) {
+    ResultsSent sent;
+    const std::pair<const char*, int32_t ResultsSent::*> fields[] = {
+        {"trophies_diamond_other", &ResultsSent::trophies_diamond},
+        {"trophies_gold_other", &ResultsSent::trophies_gold},
+        {"trophies_silver_other", &ResultsSent::trophies_silver},
+        {"trophies_bronze_other", &ResultsSent::trophies_bronze},
+        {"games_played_other", &ResultsSent::games_played}};
+    for (const auto& [name, member] : fields) {
+        for (const HttpField& f : request.form) {
+            if (f.name != name) continue;
+            int32_t v = 0;
+            std::from_chars(f.value.data(), f.value.data() + f.value.size(), v);
+            sent.*member = v;
+        }
+    }
+    return sent;
+}
+
+void WebControl::OnRequestFinished(const HttpRequest& request, const HttpResponse& response) {
+    const std::string_view kind = KindOf(request);
+    if (kind == kFetchUserData) fetching_user_data = false;
+    if (!response.responded) {
+        HandleNullResponse(request);
+        return;
+    }
+    const std::string& text = response.body;
+    if (IsFileNotFound(text)) {
+        Log::Warning("FILE NOT FOUND");
+        HandleFileNotFound(request);
+        return;
+    }
+    GameControl& g = *gameControl;
+    if (g.ErrorCheck(text)) {
+        HandleErrorReply(request);
+        return;
+    }
+    if (!ReplyFitsKind(request, text)) {
+        Log::Warning("Malformed reply to " + std::string(kind) + ": " + LogSafeText(text));
+        HandleErrorReply(request);
+        return;
+    }
+    if (kind == kSaveUser) {
+        g.HandleSaveUser(text, CarriedResults(request));
+    } else if (kind == kFetchUserData) {
+        g.HandleFetchUserData(text);
+    } else if (kind == kFetchFriends) {
+        g.HandleFetchFriends(text);
+    } else if (kind == kFetchRank) {
+        g.HandleFetchRank(text);
+    } else if (kind == kUpdateFriendCount) {
+        if (FacebookS::controls != nullptr)
+            FacebookS::controls->HandleUpdateFriendCountServer(text);
+    } else {
+        Log::Error("ERROR no matching header found");
+    }
+}
+
+void WebControl::HandleErrorReply(const HttpRequest& request) {
+    const std::string_view kind = KindOf(request);
+    if (kind == kSaveUser) {
+        if (Engine::main != nullptr) Engine::main->server_save_error = true;
+        StartRoutine(RetrySave());
+    } else if (kind == kFetchUserData) {
+        ScheduleUserFetch();
+    } else if (kind == kFetchRank) {
+        fetch_rank_null = true;
+        fetching_rank_data = false;
+    } else if (kind == kFetchFriends) {
+        EndFriendsWait();
+    }
+    gameControl->internet_loaded = true;
+}
+
+void WebControl::OnServerInfoFinished(const HttpRequest& request, const HttpResponse& response) {
+    if (!response.responded) {
+        getting_server_info = false;
+        HandleNullResponse(request);
+        return;
+    }
+    const std::string& text = response.body;
+    if (IsFileNotFound(text)) {
+        // The flag stays set: the time is not asked for again in this run.
+        Log::Warning("FILE NOT FOUND");
+        HandleFileNotFound(request);
+        return;
+    }
+    getting_server_info = false;
+    const bool error = gameControl->ErrorCheck(text);
+    if (!error && !ReplyFitsKind(request, text)) {
+        Log::Warning("Malformed reply to server_info: " + LogSafeText(text));
+    }
+    if (error || !ReplyFitsKind(request, text)) {
+        StartRoutine(RetryGetServerInfo());
+        Log::Warning("ErrorServerInfo");
+        return;
+    }
+    if (AssetManager::control != nullptr) AssetManager::control->HandleGetServerInfo(text);
+}
+
+void WebControl::HandleNullResponse(const HttpRequest& request) {
+    if (!first_fetch_success) ScheduleUserFetch();
+    std::string line = "ERROR response was null for ";
+    const std::string_view kind = KindOf(request);
+    if (kind == kSaveUser) {
+        line += kind;
+        if (Engine::main != nullptr) Engine::main->server_save_error = true;
+        StartRoutine(RetrySave());
+    } else if (kind == kFetchRank) {
+        line += kind;
+        fetch_rank_null = true;
+        fetching_rank_data = false;
+    } else if (kind == kServerInfo) {
+        line += kind;
+        StartRoutine(RetryGetServerInfo());
+    } else if (kind == kFetchFriends) {
+        EndFriendsWait();
+    }
+    Log::Warning(line);
+    gameControl->internet_loaded = true;
+}
+
+void WebControl::HandleFileNotFound(const HttpRequest& request) {
+    const std::string_view kind = KindOf(request);
+    if (kind == kFetchRank) {
+        const Main_References* refs = Main_References::control;
+        if (refs != nullptr && refs->mainWindowScript != nullptr) {
+            refs->mainWindowScript->WindowHelp(53);
+        }
+        fetching_rank_data = false;
+    } else if (kind == kFetchFriends) {
+        EndFriendsWait();
+    }
+    gameControl->internet_loaded = true;
+}
+
+void WebControl::EndFriendsWait() {
+    fetching_friend_data = false;
+    fetch_friends_null = true;
+}
+
+// --- Retries -----------------------------------------------------------------------------
+
+void WebControl::ScheduleUserFetch() {
+    if (fetching_user_data || userRetryWaiting_) return;
+    StartRoutine(RetryFetchUserData());
+}
+
+Routine WebControl::RetrySave() {
+    co_await Wait(1);
+    RetrySaveFinal();
+}
+
+void WebControl::RetrySaveFinal() {
+    current_request = last_save_request;
+    SendCurrentRequest(Completion::FormPost);
+}
+
+Routine WebControl::RetryFetchUserData() {
+    userRetryWaiting_ = true;
+    co_await Wait(1);
+    userRetryWaiting_ = false;
+    FetchUserData();
+}
+
+Routine WebControl::RetryGetServerInfo() {
+    co_await Wait(5);
+    GetServerInfo();
 }
 
 }  // namespace tw

@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "../platform/data/temp_folder.h"
+#include "../support/fake_http_client.h"
 #include "game/card_scroller_cell_view.h"
 #include "game/card_scroller_controller.h"
 #include "game/engine.h"
 #include "game/mouse_card.h"
 #include "game/mouse_detect.h"
+#include "platform/app/config.h"
 #include "platform/art/art_book.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
@@ -28,6 +31,9 @@ struct BoardScene : ::testing::Test {
     static constexpr float kDt = 1.0f / 60.0f;
 
     testing::TempFolder folder;
+    // The game server: requests wait here until a test answers them.
+    test::FakeHttpClient http;
+    Config config;
     Scene scene;
     PointerInput input{scene};
     ArtBook art;
@@ -39,7 +45,11 @@ struct BoardScene : ::testing::Test {
     explicit BoardScene(uint64_t seed = 11, bool pixels = false) : art(pixels) {
         Log::SetEchoToStderr(false);
         scene.random().Seed(seed);
-        SceneBuilder builder(scene, art, SceneServices{nullptr, &input, folder.path()});
+        std::string unused;
+        config.Assign("server_url=http://127.0.0.1:9/", unused);
+        config.Assign("request_salt=test-salt-1234", unused);
+        SceneBuilder builder(scene, art,
+                             SceneServices{nullptr, &input, folder.path(), &http, &config});
         builder.Build();
         // The rules page and the one-time help pages count as shown, so no window holds
         // the first deal or covers the board.
@@ -52,6 +62,14 @@ struct BoardScene : ::testing::Test {
     }
     ~BoardScene() override { Log::SetEchoToStderr(true); }
 
+    // How many requests of a kind were sent to the game server.
+    size_t Requests(const std::string& kind) const {
+        size_t n = 0;
+        for (const HttpRequest& r : http.sent) {
+            for (const HttpField& h : r.headers) n += h.name == kind ? 1 : 0;
+        }
+        return n;
+    }
     void Tick(int frames = 1) {
         for (int i = 0; i < frames; ++i) scene.Tick(kDt);
     }

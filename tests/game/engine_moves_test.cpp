@@ -143,7 +143,8 @@ TEST_F(LegalMovesTest, AScanThatFindsAMoveRestartsTheIdleTimerAndReleasesOnePopu
                           : std::vector<std::pair<int32_t, int32_t>>{{3, 1}, {4, 2}});
         gameControl->move_timer = 2.5f;
         gameControl->move_timer_on = false;
-        gameControl->lastChecksRuns = 0;
+        // Due for the rank reminder: a check restamps it.
+        gameControl->last_checked_rank = UtcDateTime::Now() - TimeSpan::FromDays(3);
         scene.settings().SetInt("Help14", 0);
         mainWindow->window_is_active = false;
         mainWindow->current_window = 0;
@@ -166,7 +167,8 @@ TEST_F(LegalMovesTest, AScanThatFindsAMoveRestartsTheIdleTimerAndReleasesOnePopu
                   !tc.minorPopups.empty() ? 5 : (!tc.pagesShown.empty() ? 9 : 0));
         EXPECT_EQ(mainWindow->current_help_window, tc.pagesShown.empty() ? 0 : tc.pagesShown[0]);
         EXPECT_EQ(mainWindow->pending_popup_window, tc.queueAfter);
-        EXPECT_EQ(gameControl->lastChecksRuns, tc.lastChecks);
+        EXPECT_EQ(WholeDaysBetween(gameControl->last_checked_rank, UtcDateTime::Now()) == 0,
+                  tc.lastChecks == 1);
         EXPECT_EQ(engine->popup_minor_trophy, tc.minorPopups.empty() ? tc.popup_minor_trophy : 0);
         EXPECT_EQ(engine->check_for_lasts, tc.check_for_lasts && tc.lastChecks == 0);
     }

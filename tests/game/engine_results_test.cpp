@@ -51,7 +51,7 @@ TEST_F(ResultsTest, EachGradeRaisesItsCountersSavesAndAnimates) {
         }
         EXPECT_EQ(g.gc->GetTotalTrophies(), tc.grade != 0 ? 1 : 0);
         EXPECT_EQ(g.scene.settings().GetInt("FirstMedal"), tc.grade);
-        EXPECT_EQ(g.web->savedGrades,
+        EXPECT_EQ(g.SavedGrades(),
                   tc.grade != 0 ? std::vector<int32_t>{tc.grade} : std::vector<int32_t>{});
         EXPECT_EQ(g.web->save_id.size(), tc.grade != 0 ? 5u : 0u);
         EXPECT_EQ(g.engine->popup_diamond, tc.grade == 1);
@@ -80,7 +80,7 @@ TEST_F(ResultsTest, OfflineOrLoggedOutNothingIsSentButTheResultIsKept) {
     g.social->internet_verified = true;  // online, but not logged in
     g.Lay({{1, 1}});
     g.engine->HandleResults();
-    EXPECT_TRUE(g.web->savedGrades.empty());
+    EXPECT_TRUE(g.SavedGrades().empty());
     EXPECT_EQ(g.gc->trophies_diamond_other, 1);
     EXPECT_EQ(g.gc->games_played_current, 0);
     // The finish does not wait for a save and leads to the next game.
@@ -184,9 +184,10 @@ TEST_F(ResultsTest, ThePracticeStringListsThePilesLeftToRight) {
     g.engine->cardsList.clear();
     g.engine->BuildPracticeString();
     EXPECT_EQ(g.engine->suitChangePracticeString, "|");
+    g.social->internet_verified = true;
     g.engine->ButtonSavePracticeString(3);
     EXPECT_EQ(g.engine->practice_string_difficulty, 3);
-    EXPECT_EQ(g.web->practiceSaves, 1);
+    EXPECT_EQ(g.Sent("save_practice").size(), 1u);
 }
 
 struct FailCase {

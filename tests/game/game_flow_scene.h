@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../platform/data/temp_folder.h"
+#include "../support/fake_http_client.h"
 #include "game/arrow_control.h"
 #include "game/card_scroller_controller.h"
 #include "game/deal_card.h"
@@ -18,6 +19,7 @@
 #include "game/ghost_card.h"
 #include "game/mouse_card.h"
 #include "game/mouse_detect.h"
+#include "platform/app/config.h"
 #include "platform/art/art_book.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/null_audio_backend.h"
@@ -49,6 +51,9 @@ struct GameFlowScene {
     Scene scene;
     PointerInput input{scene};
     ArtBook art;
+    // The game server of these scenes: requests wait in `http` until a test answers them.
+    test::FakeHttpClient http;
+    Config config;
     NullAudioBackend* sound = nullptr;
     std::unique_ptr<AudioDevice> audio;
     Main_References* refs;
@@ -74,14 +79,23 @@ struct GameFlowScene {
     std::vector<int32_t> awards;      // the award sounds, by grade: 1 diamond ... 4 bronze
     std::vector<std::string> sounds;  // every sound started, in order
 
-    // With `pixels` its art is drawn, for screenshots.
-    GameFlowScene(const std::filesystem::path& folder, uint64_t seed, bool pixels = false)
+    // `settings` are "key=value" online settings over the defaults (the fake server's
+    // address and a salt); `client` replaces the fake HTTP client. With `pixels` the art
+    // is drawn, for screenshots.
+    GameFlowScene(const std::filesystem::path& folder, uint64_t seed,
+                  const std::vector<std::string>& settings = {}, HttpClient* client = nullptr,
+                  bool pixels = false)
         : art(pixels) {
         scene.random().Seed(seed);
         auto backend = std::make_unique<NullAudioBackend>([this] { return scene.time().time; });
         sound = backend.get();
         audio = std::make_unique<AudioDevice>(std::move(backend));
-        SceneBuilder(scene, art, SceneServices{audio.get(), &input, folder}).Build();
+        std::string unused;
+        config.Assign("server_url=http://127.0.0.1:9/", unused);
+        config.Assign("request_salt=test-salt-1234", unused);
+        for (const std::string& s : settings) config.Assign(s, unused);
+        SceneServices services{audio.get(), &input, folder, client ? client : &http, &config};
+        SceneBuilder(scene, art, services).Build();
         refs = Main_References::control;
         engine = Engine::main;
         header = scene.FindComponent<HeaderFooter>(true);
@@ -117,6 +131,26 @@ struct GameFlowScene {
                 if (v.clip == grades[g]) awards.push_back(g + 1);
             }
         }
+    }
+    // The requests of one kind sent to the game server, in order.
+    std::vector<HttpRequest> Sent(const std::string& kind) const {
+        std::vector<HttpRequest> found;
+        for (const HttpRequest& r : http.sent) {
+            for (const HttpField& h : r.headers) {
+                if (h.name == kind) found.push_back(r);
+            }
+        }
+        return found;
+    }
+    // The grades of the result saves sent.
+    std::vector<int32_t> SavedGrades() const {
+        std::vector<int32_t> grades;
+        for (const HttpRequest& r : Sent("save_user")) {
+            for (const HttpField& f : r.form) {
+                if (f.name == "trophy_type") grades.push_back(std::stoi(f.value));
+            }
+        }
+        return grades;
     }
     // How many times the main window passed a call on to a page not built yet.
     int Later(const std::string& call) const {
@@ -286,7 +320,8 @@ struct GameFlowTest : ::testing::Test {
 
     GameFlowScene& Launch(uint64_t seed = 7, bool pixels = false) {
         game.reset();
-        game = std::make_unique<GameFlowScene>(folder.path(), seed, pixels);
+        game = std::make_unique<GameFlowScene>(folder.path(), seed, std::vector<std::string>{},
+                                               nullptr, pixels);
         return *game;
     }
 

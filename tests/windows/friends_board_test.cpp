@@ -108,7 +108,7 @@ TEST_F(FriendsBoardTest, AFailedFetchShowsPage30AndIsNotFresh) {
     window->ButtonFriends();
     window->ButtonFriends();  // a second press while the first waits
     Tick(2);
-    EXPECT_EQ(web->friendFetches, 1);
+    EXPECT_EQ(Requests("fetch_friends"), 1u);
     web->fetching_friend_data = false;
     web->fetch_friends_null = true;  // the request ended without a reply
     Seconds(1.5f);

@@ -433,12 +433,14 @@ TEST_F(HeaderTest, TheInternetIconMarksALossAndTheReturnRunsTheDueFetches) {
     struct Case {
         const char* name;
         bool friendsPending, serverTimeKnown, loggedIn, firstFetchDone;
-        int32_t friendChecks, serverTime, userData;
+        int32_t friendChecks;
+        bool serverTime, userData;  // asked of the game server on the return
     };
     const Case cases[] = {
-        {"nothing known yet", false, false, true, false, 0, 1, 1},
-        {"logged out, time known", false, true, false, false, 0, 0, 0},
-        {"friends check pending", true, false, true, false, 1, 0, 0},
+        {"nothing known yet", false, false, true, false, 0, true, true},
+        {"logged out, time known", false, true, false, false, 0, false, false},
+        {"record already fetched", false, true, true, true, 0, false, false},
+        {"friends check pending", true, false, true, false, 1, false, false},
     };
     for (const Case& tc : cases) {
         SCOPED_TRACE(tc.name);
@@ -448,7 +450,12 @@ TEST_F(HeaderTest, TheInternetIconMarksALossAndTheReturnRunsTheDueFetches) {
         g.social->check_for_new_friends_pending = tc.friendsPending;
         g.gc->first_time_server_fetch = tc.serverTimeKnown;
         g.social->logged_in = tc.loggedIn;
+        if (tc.loggedIn) g.gc->fb_token = "x1001x";
         g.web->first_fetch_success = tc.firstFetchDone;
+        auto sentTo = [&](const std::string& page) {
+            return std::count_if(g.http.sent.begin(), g.http.sent.end(),
+                                 [&](const HttpRequest& r) { return r.url.ends_with(page); });
+        };
         g.social->internet_verified = false;
         bar.internet_timer_on = true;
         ASSERT_TRUE(g.RunUntil([&] { return bar.iconInternet->object().activeSelf(); }, 5.5f));
@@ -458,12 +465,14 @@ TEST_F(HeaderTest, TheInternetIconMarksALossAndTheReturnRunsTheDueFetches) {
         EXPECT_EQ(bar.iconInternet->color, bar.colorInternetOffline);
 
         const int32_t checks = g.social->newFriendChecks;
+        const auto times = sentTo("tarn_gettime.php");
+        const auto users = sentTo("tarn_getuser2.php");
         g.social->internet_verified = true;
         ASSERT_TRUE(g.RunUntil([&] { return bar.iconInternet->color.g == 1; }, 6.5f));
         EXPECT_EQ(g.social->newFriendChecks - checks, tc.friendChecks);
         EXPECT_FALSE(g.social->check_for_new_friends_pending);
-        EXPECT_EQ(g.web->serverInfoRequests, tc.serverTime);
-        EXPECT_EQ(g.web->userDataRequests, tc.userData);
+        EXPECT_EQ(sentTo("tarn_gettime.php") > times, tc.serverTime);
+        EXPECT_EQ(sentTo("tarn_getuser2.php") > users, tc.userData);
         EXPECT_TRUE(g.RunUntil([&] { return !bar.iconInternet->object().activeSelf(); }, 5.5f));
         EXPECT_TRUE(bar.internet_timer_on);
     }

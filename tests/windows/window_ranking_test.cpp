@@ -111,10 +111,10 @@ TEST_F(WindowRankingTest, ClosingMidRunEndsTheAnimationAndTheRefetch) {
     EXPECT_EQ(RibbonIndex(ranking->iconCurrentRank->sprite), 2);
     EXPECT_EQ(ranking->last_global_score, 250);
     EXPECT_TRUE(player->timer_fetch_rank_active);
-    const int32_t fetches = web->rankFetches;
+    const size_t fetches = Requests("fetch_rank");
     social->internet_verified = false;
     Seconds(65.0f);
-    EXPECT_EQ(web->rankFetches, fetches);
+    EXPECT_EQ(Requests("fetch_rank"), fetches);
     EXPECT_FALSE(window->window_is_active);  // no page 30 or 53 over the game
 }
 
@@ -122,9 +122,9 @@ TEST_F(WindowRankingTest, OpenWindowRefetchesEverySixtySeconds) {
     SetLastScore(500);
     SetRankForScore(500);
     OpenRanking();
-    const int32_t fetches = web->rankFetches;
+    const size_t fetches = Requests("fetch_rank");
     Seconds(61.0f);
-    EXPECT_EQ(web->rankFetches, fetches + 1);
+    EXPECT_EQ(Requests("fetch_rank"), fetches + 1);
     EXPECT_TRUE(web->fetching_rank_data);
     // No response: page 53, returning to the menu.
     web->fetch_rank_null = true;
@@ -185,7 +185,7 @@ TEST_F(WindowRankingTest, RankingOpenerFetchesOnceAndOpens) {
     window->ButtonRankings();
     window->ButtonRankings();  // a second press while the first waits
     Seconds(0.5f);
-    EXPECT_EQ(web->rankFetches, 1);
+    EXPECT_EQ(Requests("fetch_rank"), 1u);
     EXPECT_FALSE(player->timer_fetch_rank_active);
     SetRankForScore(420);
     web->fetching_rank_data = false;  // the rank reply arrived

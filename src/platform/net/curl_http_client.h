@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/net/http_client.h"
+
+namespace tw {
+
+// The HTTP client on libcurl's multi interface. Transfers advance only inside Poll, on the
+// caller's thread, so completions run there too; no thread of ours is started.
+//
+// The safe form is fixed, with no switch to loosen it: https with the peer's certificate
+// and host name verified; plain http only to a loopback address; redirects are not
+// followed; a reply body over kMaxBodyBytes (after decoding) fails the request. A request
+// whose address is refused completes, at the next Poll, without a response.
+class CurlHttpClient : public HttpClient {
+  public:
+    static constexpr size_t kMaxBodyBytes = size_t{1} << 20;
+    static constexpr double kConnectTimeoutSeconds = 10;
+
+    CurlHttpClient();
+    ~CurlHttpClient() override;  // transfers still running end without their completion
+    CurlHttpClient(const CurlHttpClient&) = delete;
+    CurlHttpClient& operator=(const CurlHttpClient&) = delete;
+
+    void Send(HttpRequest request, HttpCompletion done) override;
+    void Poll() override;
+    size_t InFlight() const override;
+
+  private:
+    struct Transfer;
+    void Finish(Transfer& transfer, int curlCode);
+
+    void* multi_ = nullptr;  // CURLM
+    std::vector<std::unique_ptr<Transfer>> transfers_;
+    std::vector<std::pair<HttpCompletion, HttpResponse>> refused_;  // delivered at Poll
+};
+
+}  // namespace tw
