@@ -1,7 +1,9 @@
 // The program's whole board scene while a game is dealt and played: 600 frames of 1/60 s
 // in which the pointer makes the first legal move whenever the board is at rest. Reports
 // the median and the 99th percentile of the frame's CPU time: BM_BoardHeadless without a
-// renderer, BM_BoardDrawn with the software renderer at 540 x 960 drawing every frame.
+// renderer, BM_BoardDrawn with the software renderer at 540 x 960 drawing every frame
+// whole, BM_BoardDrawnInParts drawing only what changed (as the window does).
+// BM_IdleHint/0 and /1: the board left alone with the hint pulses, drawn whole and in parts.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -106,14 +108,26 @@ void BM_BoardHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_BoardHeadless)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_BoardDrawn(benchmark::State& state) {
-    SdlContext sdl(false);
+// The software renderer on a canvas surface, as the window draws without a GPU.
+struct Canvas {
+    SdlContext sdl{false};
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface);
+    ~Canvas() {
+        SDL_DestroyRenderer(software);
+        SDL_FreeSurface(surface);
+    }
+};
+
+// 600 frames of play, drawn whole every frame or only in the parts that changed.
+void BoardDrawn(benchmark::State& state, bool whole) {
+    Canvas canvas;
     std::vector<double> all;
+    int drawn = 0;
     {
-        SdlRenderer renderer(software);
+        SdlRenderer renderer(canvas.software);
+        renderer.SetPartialRedraw(!whole);
         for (auto _ : state) {
             state.PauseTiming();
             Board board(true);
@@ -122,7 +136,7 @@ void BM_BoardDrawn(benchmark::State& state) {
             std::vector<double> us;
             for (int i = 0; i < 600; ++i) {
                 board.Play();
-                renderer.RequestRedraw();
+                if (whole) renderer.RequestRedraw();
                 auto t0 = std::chrono::steady_clock::now();
                 board.scene.Tick(kDt);
                 auto t1 = std::chrono::steady_clock::now();
@@ -131,12 +145,41 @@ void BM_BoardDrawn(benchmark::State& state) {
             all.insert(all.end(), us.begin(), us.end());
             board.scene.SetRenderer(nullptr);
         }
+        drawn = renderer.framesDrawn();
     }
-    SDL_DestroyRenderer(software);
-    SDL_FreeSurface(surface);
     Report(state, all);
+    state.counters["frames_drawn"] = drawn;
+}
+void BM_BoardDrawn(benchmark::State& state) {
+    BoardDrawn(state, true);
 }
 BENCHMARK(BM_BoardDrawn)->Unit(benchmark::kMillisecond)->Iterations(3);
+void BM_BoardDrawnInParts(benchmark::State& state) {
+    BoardDrawn(state, false);
+}
+BENCHMARK(BM_BoardDrawnInParts)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The board at rest and left alone until the hint pulses run; then each iteration is one
+// frame of the pulses, drawn whole (0) or in parts (1).
+void BM_IdleHint(benchmark::State& state) {
+    const bool parts = state.range(0) == 1;
+    Canvas canvas;
+    Board board(true);
+    SdlRenderer renderer(canvas.software);
+    renderer.SetPartialRedraw(parts);
+    board.scene.SetRenderer(&renderer);
+    for (int i = 0; i < 600 && !board.engine->cards_pulsing; ++i) board.scene.Tick(kDt);
+    int64_t area = 0;
+    for (auto _ : state) {
+        board.scene.Tick(kDt);
+        for (const PixelBox& b : renderer.drawnBoxes()) area += b.Area();
+    }
+    state.counters["pulsing"] = board.engine->cards_pulsing ? 1 : 0;
+    state.counters["drawn_px/frame"] = benchmark::Counter(
+        static_cast<double>(area) / static_cast<double>(std::max<int64_t>(1, state.iterations())));
+    board.scene.SetRenderer(nullptr);
+}
+BENCHMARK(BM_IdleHint)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tw

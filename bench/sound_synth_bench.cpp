@@ -1,6 +1,36 @@
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "platform/audio/audio_device.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/null_audio_backend.h"
+#include "platform/core/scene.h"
 #include "state/sound/sound_bank.h"
+#include "state/sound_controller.h"
+
+// Every allocation of this program is counted, so a benchmark can tell how many an
+// operation makes.
+namespace {
+std::atomic<size_t> allocations{0};
+}
+void* operator new(std::size_t n) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
+    throw std::bad_alloc();
+}
+// GCC takes free() for a mismatch with the replaced new above, which is malloc().
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#pragma GCC diagnostic pop
 
 namespace tw {
 namespace {
@@ -23,6 +53,42 @@ void BM_SynthesizeMusic(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(SoundBank::Make("m_Music"));
 }
 BENCHMARK(BM_SynthesizeMusic)->Unit(benchmark::kMillisecond);
+
+// A sound controller whose pool of six sources is full: the music and four long
+// effects play; the sixth source is free (range 0: it plays the effect and is stopped
+// again) or busy too (range 1: the effect is dropped).
+void BM_PlayEffectWithFullPool(benchmark::State& state) {
+    const bool dropped = state.range(0) == 1;
+    Scene scene;
+    NullAudioBackend* backend = nullptr;
+    auto owned = std::make_unique<NullAudioBackend>([&scene] { return scene.time().time; });
+    backend = owned.get();
+    AudioDevice device(std::move(owned));
+    auto clip = [](const char* name) {
+        return std::make_shared<AudioClip>(name, 22050, 1, std::vector<int16_t>(22050 * 600));
+    };
+    SoundController& sound = scene.CreateObject("sound").AddComponent<SoundController>();
+    sound.device = &device;
+    sound.m_Music = clip("music");
+    sound.m_MovePile = clip("long");
+    sound.m_DealCard = clip("deal");
+    for (int i = 0; i < 100; ++i) scene.Tick(1.0f / 60);  // past the silent start
+    for (int i = 0; i < (dropped ? 5 : 4); ++i) sound.Play_MovePile();
+    std::vector<AudioSource*> sources = sound.Sources();
+    AudioSource* free = sources.back();
+    sound.Play_DealCard();  // the first play warms up
+    if (!dropped) free->Stop();
+    const size_t before = allocations.load();
+    for (auto _ : state) {
+        sound.Play_DealCard();
+        if (!dropped) free->Stop();
+    }
+    size_t made = allocations.load() - before;
+    state.counters["allocations/play"] =
+        static_cast<double>(made) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    state.counters["voices started"] = static_cast<double>(backend->startedCount());
+}
+BENCHMARK(BM_PlayEffectWithFullPool)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 }  // namespace tw

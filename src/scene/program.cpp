@@ -9,7 +9,9 @@
 #include "platform/app/paths.h"
 #include "platform/app/screenshot.h"
 #include "platform/app/sdl_context.h"
+#include "platform/app/url_opener.h"
 #include "platform/app/window.h"
+#include "platform/art/art_cache.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/null_audio_backend.h"
 #include "platform/audio/sdl_mixer_backend.h"
@@ -70,17 +72,14 @@ int RunProgram(const std::vector<std::string>& args) {
         return 1;
     }
 
-    // The audio device outlives the scene. Headless, a null device keeps track of what
-    // would play, by the scene's real time (read only while the scene lives).
+    // The audio device outlives the scene. A null device keeps track of what would play,
+    // by the scene's real time (read only while the scene lives); in the window the
+    // mixer, opened while the scene is built, takes over before the first frame.
+    MixerOpening mixer(!o.headless);
     const Scene* clockScene = nullptr;
-    std::unique_ptr<AudioBackend> backend;
-    if (!o.headless) backend = SdlMixerBackend::Open();
-    if (!backend) {
-        backend = std::make_unique<NullAudioBackend>([&clockScene] {
-            return clockScene != nullptr ? clockScene->time().realtimeSinceStartup : 0.0;
-        });
-    }
-    AudioDevice audio(std::move(backend));
+    AudioDevice audio(std::make_unique<NullAudioBackend>([&clockScene] {
+        return clockScene != nullptr ? clockScene->time().realtimeSinceStartup : 0.0;
+    }));
 
     // Headless runs keep an exact clock; the window keeps real time.
     auto manual = std::make_unique<ManualClock>();
@@ -101,9 +100,15 @@ int RunProgram(const std::vector<std::string>& args) {
 
     // Pixels are only drawn when something will show them.
     ArtBook art(!o.headless || !o.screenshot.empty());
-    SceneBuilder builder(scene, art,
-                         SceneServices{&audio, &pointerInput, paths.dataDir, &http, &config});
+    ArtCache artCache(paths.cacheDir);
+    art.UseCache(&artCache);
+    // Headless runs only record the addresses the game would open.
+    UrlOpener urlOpener(!o.headless);
+    SceneBuilder builder(
+        scene, art,
+        SceneServices{&audio, &pointerInput, paths.dataDir, &http, &config, &urlOpener});
     builder.Build();
+    mixer.HandTo(audio);
 
     if (o.headless) {
         RunHeadless(scene, *manualClock, o.frames, o.dt.value_or(1.0f / 60.0f));
@@ -113,6 +118,7 @@ int RunProgram(const std::vector<std::string>& args) {
         window.pointerSink = &pointerInput;
         window.Run(scene, o.frames, o.dt);
     }
+    artCache.Save();
     if (!o.screenshot.empty() && !WriteScreenshot(scene, o.screenshot)) return 1;
     return 0;
 }

@@ -93,6 +93,9 @@ CardScrollerCellView& MakeBoardRow(Scene& scene, SceneObject& parent, const Boar
             Make(scene, "Slot" + std::to_string(slot), &row,
                  {kSlotGap * static_cast<float>(i) - kSlotGap, 0, 0}, kCardSize);
         MouseDetect& input = slotObject.AddComponent<MouseDetect>();
+        // In the suit-change mode a tap on the slot picks its card.
+        slotObject.AddComponent<Button>().onClick.push_back(
+            [&view, slot] { view.ChangeSuit(slot); });
         Image& card = Make(scene, "Card", &slotObject, {}, kCardSize).AddComponent<Image>();
         input.cardImage = &card;
         view.spriteCard[i] = &card;
@@ -145,10 +148,6 @@ void SceneBuilder::BuildBoard() {
                             }};
     engine.scroller = &scroller;
     engine.scrollRect = &list;
-    // Until the settings page loads the assist options: arrows on unless switched off.
-    SettingsStore& settings = scene_.settings();
-    engine.assist_arrows =
-        !settings.HasKey("AssistArrowsOn") || settings.GetInt("AssistArrowsOn") == 1;
 
     // Visibility arrows just inside the board's top and bottom edges.
     for (int down = 0; down < 2; ++down) {

@@ -7,6 +7,7 @@ void SceneBuilder::Build() {
     BuildTable();
     BuildBoard();
     BuildHeader();
+    BuildSuitWindow();
     BuildMainWindow();
 }
 

@@ -13,6 +13,7 @@ class HttpClient;
 class PointerInput;
 class Scene;
 class SceneObject;
+class UrlOpener;
 
 // What the program hands the scene: the services that live outside it.
 struct SceneServices {
@@ -21,6 +22,7 @@ struct SceneServices {
     std::filesystem::path dataFolder;
     HttpClient* http = nullptr;      // none: the game plays offline
     const Config* config = nullptr;  // the online settings; none: every address empty
+    UrlOpener* urlOpener = nullptr;  // none: outside addresses are only recorded
 };
 
 // Builds the program's scene: every object, its placement, its art and its wiring. Each
@@ -45,6 +47,8 @@ class SceneBuilder {
     void BuildBoard();
     // The header and footer bar, the bar's pointer arrow and the trophy of a finished game.
     void BuildHeader();
+    // The suit-change window over the board.
+    void BuildSuitWindow();
     // The main window with its sub-windows and help pages.
     void BuildMainWindow();
 

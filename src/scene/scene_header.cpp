@@ -16,6 +16,7 @@
 #include "windows/main_window.h"
 #include "windows/trophy_anim.h"
 #include "windows/window_layout_kit.h"
+#include "windows/window_suit.h"
 
 namespace tw {
 namespace {
@@ -136,8 +137,13 @@ void SceneBuilder::BuildHeader() {
     bar.suitChangeHeader = &caption;
     Image& cancelFace = Sliced(kit, "buttonSuitChangeCancel", top, In(kHeaderAt, {466, 915}),
                                {120, 52}, refs.buttonborderlessRed);
-    // Its click is bound with the suit-change window, which leaves the mode.
-    bar.buttonSuitChangeCancel = &MakeButton(cancelFace, {});
+    // While a card is shown it cancels that card; otherwise it leaves the mode. The two
+    // handlers never both act: each tests whether a card is shown.
+    bar.buttonSuitChangeCancel = &MakeButton(cancelFace, [] {
+        Main_References& hub = *Main_References::control;
+        if (hub.windowSuitScript != nullptr) hub.windowSuitScript->CancelSuitChange();
+        if (hub.mainWindowScript != nullptr) hub.mainWindowScript->ButtonSuitChange();
+    });
     kit.Label(&cancelFace.object(), {0, 2}, {116, 40}, "CANCEL", 18, Color{1, 1, 1, 1}, true);
     bar.buttonSuitChangeCancelMainParent = top;
 
@@ -145,14 +151,17 @@ void SceneBuilder::BuildHeader() {
     Image& menuFace = Sliced(kit, "buttonMenu", bottom, In(kFooterAt, {44, 55}), {68, 58},
                              refs.buttonBorderlessGreen);
     kit.Picture("MenuIcon", &menuFace.object(), {0, 2}, {40, 36}, art.menuIcon);
-    // Until the menu is built the menu button offers the restart, so a stuck game can
-    // always be ended.
-    bar.buttonMenu = &MakeButton(menuFace, [&engine] { engine.ButtonRestart(); });
+    bar.buttonMenu = &MakeButton(menuFace, [] {
+        if (MainWindow* window = Main_References::control->mainWindowScript) window->ButtonMenu();
+    });
 
     Image& suitFace = Sliced(kit, "buttonSuitChange", bottom, In(kFooterAt, {128, 55}), {84, 74},
                              refs.sliderBackgroundWhite);
-    // Its click is bound with the main menu's suit-change handler.
-    bar.buttonSuitChange = &MakeButton(suitFace, {});
+    bar.buttonSuitChange = &MakeButton(suitFace, [] {
+        if (MainWindow* window = Main_References::control->mainWindowScript) {
+            window->ButtonSuitChange();
+        }
+    });
     bar.suitChangeButtonBackground = &suitFace;
     kit.Picture("SuitChangeIcon", &suitFace.object(), {-4, 0}, {40, 40}, art.suitChangeIcon);
     Image& badge = Sliced(kit, "iconSuitChangeCount", &suitFace.object(), {30, 26}, {40, 30},
@@ -193,8 +202,11 @@ void SceneBuilder::BuildHeader() {
     bar.iconInternet = &internet;
 
     // The play icon takes the deck counter's place once the deck is empty.
-    bar.iconPlay =
-        &kit.Picture("iconPlay", bottom, In(kFooterAt, {390, 58}), {56, 56}, refs.iconPlay);
+    Image& play =
+        kit.Picture("iconPlay", bottom, In(kFooterAt, {390, 58}), {56, 56}, refs.iconPlay);
+    // It is the restart button: shown only once the deck is out, for the next game.
+    MakeButton(play, [&engine] { engine.ButtonRestart(); });
+    bar.iconPlay = &play;
 
     // The next card lies face up on the deck, under the card being dealt.
     if (deck != nullptr) {

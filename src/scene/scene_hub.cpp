@@ -29,7 +29,6 @@
 #include "state/web_control.h"
 #include "windows/header_footer.h"
 #include "windows/trophy_anim.h"
-#include "windows/window_suit.h"
 
 namespace tw {
 namespace {
@@ -156,7 +155,6 @@ void SceneBuilder::BuildHub() {
     Engine& engine = scene_.CreateObject("Engine").AddComponent<Engine>();
     engine.mainLoading = &MakeLoadingPanel(scene_);
     engine.trophyAnim = &scene_.CreateObject("TrophyAnim").AddComponent<TrophyAnim>();
-    engine.windowSuit = &scene_.CreateObject("WindowSuit").AddComponent<WindowSuit>();
 }
 
 }  // namespace tw

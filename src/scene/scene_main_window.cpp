@@ -9,6 +9,7 @@
 #include "scene/scene_friends.h"
 #include "scene/scene_parts.h"
 #include "scene/scene_ranking.h"
+#include "scene/scene_window_pages.h"
 #include "state/game_control.h"
 #include "state/main_references.h"
 #include "windows/help/help_page_layout.h"
@@ -30,6 +31,7 @@ constexpr Vec2 kSubWindowSize[MainWindow::kSubWindowCount] = {
 void SceneBuilder::BuildMainWindow() {
     MainWindow& window = MakeMainWindow(
         scene_, art_, canvas_ != nullptr ? canvas_->GetComponent<Canvas>() : nullptr);
+    UseUrlOpener(window, services_.urlOpener);
     if (Engine* engine = scene_.FindComponent<Engine>(true)) engine->mainWindow = &window;
 }
 
@@ -81,6 +83,9 @@ MainWindow& MakeMainWindow(Scene& scene, const ArtBook& book, Canvas* table) {
     BuildRewardPopups(kit, window);
     const std::array<SpriteRef, 52> noFaces{};
     const GameControl* player = GameControl::control;
+    BuildMenuPage(kit, *window.subWindows[6], window, art);
+    BuildTipsPage(kit, *window.subWindows[11], window, art);
+    BuildSettingsPage(kit, *window.subWindows[0], window, art);
     HelpPageLayout::Build(
         kit, *window.subWindows[8], window, art, player != nullptr ? player->card_sprites : noFaces,
         Main_References::control ? Main_References::control->cardBackSprite : nullptr);
@@ -91,7 +96,7 @@ MainWindow& MakeMainWindow(Scene& scene, const ArtBook& book, Canvas* table) {
     ShowBannerColour(banner, PageColour::Green);
     window.bannerImage = &banner;
     window.bannerText =
-        &kit.Label(&banner.object(), {0, 6}, {290, 44}, "", 30, Color{1, 1, 1, 1}, true);
+        &kit.Label(&banner.object(), {0, 6}, {270, 44}, "", 30, Color{1, 1, 1, 1}, true);
     window.bannerText->maxFontSize = 30;  // long titles shrink to fit the banner
 
     Image& close = kit.Picture("ButtonClose", &frame.object(), {0, 0}, {56, 56}, art.closeButton);

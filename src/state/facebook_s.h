@@ -52,6 +52,10 @@ class FacebookS : public Component {
         friendCountReplies.push_back(text);
     }
     std::vector<std::string> friendCountReplies;  // stand-in record
+    // Shares the game's link (what is shared follows Engine.share_type). Completed with
+    // the social client; counts its calls until then.
+    void ShareToFacebook() { ++shares; }
+    int32_t shares = 0;  // stand-in record
 
     // User ids (no "x" wrapping) whose pictures are still to be fetched, in order.
     std::vector<std::string> picFetchList;

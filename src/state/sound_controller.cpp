@@ -39,6 +39,11 @@ void SoundController::Started() {
 }
 
 AudioListener* SoundController::Listener() const {
+    // The one on this object once the listener is set up (the others are switched off
+    // then); looked up without a scan of the scene, so an effect costs no search.
+    if (listener_ != nullptr && listener_->enabled && !listener_->destroyed() &&
+        listener_->object().activeInHierarchy())
+        return listener_;
     // A listener that was switched off counts as removed.
     for (AudioListener* l : scene().FindComponents<AudioListener>()) {
         if (l->enabled) return l;
@@ -67,9 +72,15 @@ AudioSource& SoundController::AddSource() {
 
 void SoundController::PlayClipPooled(const AudioClipRef& clip) {
     if (!clip || scene().time().timeSinceLevelLoad < kSilentAfterLoadSeconds) return;
-    if (Listener() == nullptr || device == nullptr) return;
-    std::vector<AudioSource*> sources = Sources();
-    for (AudioSource* s : sources) {
+    AudioListener* listener = Listener();
+    if (listener == nullptr || device == nullptr) return;
+    // The sources are walked in place: once the pool is full, an effect allocates nothing.
+    SceneObject& o = listener->object();
+    int32_t sources = 0;
+    for (size_t i = 0; i < o.componentCount(); ++i) {
+        auto* s = dynamic_cast<AudioSource*>(o.component(i));
+        if (s == nullptr || s->destroyed()) continue;
+        ++sources;
         if (!s->isPlaying()) {
             s->volume = m_SoundVolume;
             s->PlayOneShot(clip);
@@ -77,7 +88,7 @@ void SoundController::PlayClipPooled(const AudioClipRef& clip) {
         }
     }
     // Every source is busy: the pool grows to its limit, and past it the sound is dropped.
-    if (static_cast<int32_t>(sources.size()) < m_MaxAudioSource) AddSource().PlayOneShot(clip);
+    if (sources < m_MaxAudioSource) AddSource().PlayOneShot(clip);
 }
 
 void SoundController::PlayMusicClip(const AudioClipRef& clip) {
@@ -105,7 +116,8 @@ void SoundController::SetUpListener() {
     for (AudioListener* l : scene().FindComponents<AudioListener>(true)) {
         if (l->object().GetComponent<SoundController>() == nullptr) l->enabled = false;
     }
-    if (object().GetComponent<AudioListener>() == nullptr) object().AddComponent<AudioListener>();
+    listener_ = object().GetComponent<AudioListener>();
+    if (listener_ == nullptr) listener_ = &object().AddComponent<AudioListener>();
     if (device == nullptr) return;
     size_t have = Sources().size();
     for (size_t i = have; static_cast<int32_t>(i) < m_MaxAudioSource; ++i) AddSource();

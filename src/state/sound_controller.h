@@ -71,6 +71,7 @@ class SoundController : public Component {
 
   private:
     static inline SoundController* instance_ = nullptr;
+    AudioListener* listener_ = nullptr;  // on this object, from SetUpListener
     AudioListener* Listener() const;
     AudioSource& AddSource();
 };

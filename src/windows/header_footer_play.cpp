@@ -6,12 +6,14 @@
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
 #include "state/facebook_s.h"
 #include "state/game_control.h"
 #include "state/main_references.h"
 #include "state/sound_controller.h"
 #include "windows/header_footer.h"
 #include "windows/header_footer_show.h"
+#include "windows/main_window.h"
 
 namespace tw {
 
@@ -23,9 +25,12 @@ int32_t ComboTarget() {
     return GameControl::control != nullptr ? GameControl::control->gameData.combo_count : 10;
 }
 
-// The battery-save option as the settings page keeps it.
-bool SaveBatteryOn(Scene& scene) {
-    return scene.settings().GetInt("SaveBatteryOn") == 1;
+// The settings page's battery-save switch.
+bool SaveBatteryOn() {
+    const Main_References* refs = Main_References::control;
+    const MainWindow* window = refs != nullptr ? refs->mainWindowScript : nullptr;
+    return window != nullptr && window->saveBatteryToggle != nullptr &&
+           window->saveBatteryToggle->isOn();
 }
 
 }  // namespace
@@ -135,7 +140,7 @@ void HeaderFooter::UpdateIconPlay() {
         }
         if (!replay_animation) StartRoutine(ReplaySpinAnimation());
     }
-    if (!SaveBatteryOn(scene())) Show(iconSaveBattery, false);
+    if (!SaveBatteryOn()) Show(iconSaveBattery, false);
 }
 
 void HeaderFooter::UpdateDrawCardImage() {

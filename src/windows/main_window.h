@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ class ShopArrowAnim;
 class Slider;
 class SoundController;
 class Text;
+class Toggle;
+class UrlOpener;
 
 // The one modal window of the game: a sliding panel with a frame (m_Window1), a banner,
 // a close button and thirteen numbered sub-windows; sub-window 9 shows one of 56
@@ -32,8 +35,8 @@ class Text;
 // sub-windows, sounds, the log-in button background), main_window_open.cpp (opening
 // and moving in), main_window_close.cpp (closing, the return paths, the full close),
 // main_window_popups.cpp (the queue and the popups' routing), main_window_new_game.cpp
-// (the new-game confirmation), main_window_later.cpp (what the menu, settings, shop and
-// ranking pages complete), and in help/ the pages
+// (the new-game confirmation), main_window_menu.cpp (the menu and its links),
+// main_window_settings.cpp (the settings page), and in help/ the pages
 // (help_pages.cpp: table, sequences, tips; main_window_help.cpp: setting a page up and
 // its texts; main_window_cycles.cpp: the animated illustrations).
 class MainWindow : public GUIPanel {
@@ -206,14 +209,56 @@ class MainWindow : public GUIPanel {
     Routine Window49Cycle();
     Routine StartNewGameWindowIconSpinning();
 
-    // --- Completed with the menu, settings, shop and ranking pages (main_window_later.cpp).
-    // Until then each records its call in laterCalls, so the window's calls can be checked.
-    void LoadSettings();
-    void ButtonShop();
-    void ShareGame();
-    std::string FetchRandomSharePhrase() const;
+    // --- Calls passed on to pages not built yet are recorded here, so that the window's
+    // calls can be checked; no such call is left.
     std::vector<std::string> laterCalls;  // stand-in record
-    Slider* speedSlider = nullptr;        // the settings page's speed slider; set in the scene
+
+    // --- The menu and the links out of the game (main_window_menu.cpp) ---
+    // Opens the store, mail and contact links; set in the scene. A scene given no opener
+    // (tests) has one that only records the addresses, held in ownUrlOpener.
+    UrlOpener* urlOpener = nullptr;
+    std::shared_ptr<UrlOpener> ownUrlOpener;
+    std::string packageIdentifier = "org.tarnwick.solitaire";  // the game's store identifier
+    void ButtonMenu();
+    void ButtonSettings();
+    void ButtonProfile();
+    void ButtonShop();
+    void ButtonTips();
+    void ButtonRate();
+    void ButtonCredits();
+    void ButtonSaveBatteryInfo();
+    void ButtonNoTrophies();
+    void ButtonDiamondTrophy();
+    void ButtonTrophyInfo();
+    // Enters or leaves the suit-change mode, or tells why it cannot be entered.
+    void ButtonSuitChange();
+    void ButtonSelectSuit(int32_t suit);
+    void ButtonAddSuitChange(int32_t unused);
+    void ButtonRateAndroid();
+    void ButtonEmail();
+    void ButtonContactUs();
+    void ShareGame();
+    void DisableFacebookButton();
+    std::string FetchRandomSharePhrase() const;
+
+    // --- The settings page (main_window_settings.cpp) ---
+    Slider* musicSlider = nullptr;  // scene references
+    Slider* soundSlider = nullptr;
+    Slider* speedSlider = nullptr;
+    Toggle* assistArrowsToggle = nullptr;
+    Toggle* assistColorsToggle = nullptr;
+    Toggle* saveBatteryToggle = nullptr;
+    void LoadSettings();
+    void UpdateMusicVolume();
+    void UpdateSoundVolume();
+    void UpdateSpeedVolume();
+    // 1 raises the slider by one step, any other value lowers it.
+    void IncrementMusicVolume(int32_t direction);
+    void IncrementSoundVolume(int32_t direction);
+    void IncrementSpeedVolume(int32_t direction);
+    void UpdateAssistArrows();
+    void UpdateAssistColors();
+    void UpdateSaveBattery();
 
     // --- The season ranking's opener and more-info page (main_window_rankings.cpp) ---
     void ButtonRankings();

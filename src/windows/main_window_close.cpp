@@ -132,6 +132,7 @@ Routine MainWindow::DelayedHide() {
 }
 
 void MainWindow::WindowMovingOutStart() {
+    SetInputEnabled(object(), false);
     if (Engine* engine = TheEngine()) {
         engine->can_click = false;
         engine->can_click_buttons = false;

@@ -7,8 +7,8 @@
 #include "state/internet_retry.h"
 #include "state/main_references.h"
 #include "windows/main_window.h"
-#include "windows/rank_scroller_controller.h"
 #include "windows/profile_window.h"
+#include "windows/rank_scroller_controller.h"
 #include "windows/window_ranking.h"
 
 namespace tw {
@@ -51,6 +51,8 @@ void MainWindow::ShowOrMoveIn() {
     } else {
         Show();
     }
+    // No button of the window takes a press until the frame is in (WindowMovedIn).
+    SetInputEnabled(object(), false);
 }
 
 void MainWindow::WindowMovingInStart() {
@@ -88,6 +90,7 @@ void MainWindow::WindowMovingInStart() {
 }
 
 void MainWindow::WindowMovedIn() {
+    SetInputEnabled(object(), true);
     EnableInteractableButtons();
     Main_References* refs = Main_References::control;
     // The connection window holds the player until the connection is back or they choose

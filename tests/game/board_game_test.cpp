@@ -71,8 +71,8 @@ TEST_F(WholeGame, ASeededGamePlayedThroughThePointerEndsInItsFinish) {
     EXPECT_TRUE(bar.iconPlay->object().activeSelf());
     EXPECT_EQ(bar.drawCardImage->sprite, Main_References::control->cardBackSprite);
     EXPECT_FALSE(bar.locks_active);
-    // The footer's menu button offers the restart.
-    Tap(Main_References::control->headerFooterScript->buttonMenu->object().WorldPosition().xy());
+    // The replay icon offers the next game.
+    Tap(bar.iconPlay->object().WorldPosition().xy());
     EXPECT_TRUE(window.window_is_active && window.current_window == 9 &&
                 window.current_help_window == 32);
     engine->StartRoutine(engine->CallButtonStart());  // confirmed

@@ -193,16 +193,19 @@ TEST_F(BoardInputTest, ScrollingDuringAHintStopsItAndSendsTheGhostsHome) {
 namespace tw {
 namespace {
 
-TEST_F(BoardInputTest, TheFooterMenuButtonAsksBeforeAbandoningAGameWithCardsLeft) {
+TEST_F(BoardInputTest, WhileCardsAreLeftTheReplayIconIsHiddenAndTheFooterMenuButtonOpensTheMenu) {
     ASSERT_FALSE(engine->deckList.empty());
     HeaderFooter* header = scene.FindComponent<HeaderFooter>(true);
-    ASSERT_NE(header->buttonMenu, nullptr);
+    MainWindow& window = *Main_References::control->mainWindowScript;
+    // No restart from where the replay icon shows once the deck is out.
+    EXPECT_FALSE(header->iconPlay->object().activeSelf());
+    Tap(header->iconPlay->object().WorldPosition().xy());
+    Tick(60);
+    EXPECT_FALSE(window.window_is_active);
     Tap(header->buttonMenu->object().WorldPosition().xy());
     Tick(60);
-    MainWindow& window = *Main_References::control->mainWindowScript;
     EXPECT_TRUE(window.window_is_active);
-    EXPECT_EQ(window.current_window, 9);
-    EXPECT_EQ(window.current_help_window, 32);  // "New Game": asks first
+    EXPECT_EQ(window.current_window, 7);  // the menu, with its New Game
     EXPECT_TRUE(engine->game_started);
 }
 

@@ -68,15 +68,14 @@ TEST_F(GameStartTest, RestartFromTheButtonAbandonsAGameWithCardsLeftAndGradesASt
         GameFlowScene& g = Launch();
         ASSERT_TRUE(g.StartFirstGame());
         g.Lay(tc.row, tc.deck);
+        g.header->UpdateIconPlay();  // as the deal loop does, once the deck is out
         // Each case's run reads the save file the one before wrote.
         const int32_t saves = g.gc->saves;
         const int32_t adverts = g.gc->advert_counter;
         const int32_t played = g.gc->games_played;
-        // The player's way: the footer's menu button, then "New Game" on the question it asks.
-        g.Tap(g.header->buttonMenu->object());
-        g.Run(0.6f);
-        ASSERT_EQ(g.PageShown(), 32);
-        g.Tap(*g.PageButton(32, "ButtonNewGame"));
+        // The player's way: the menu's "New Game", or the replay icon and "New Game" on
+        // the question it asks once the deck is out.
+        ASSERT_TRUE(g.TapNewGame());
         ASSERT_TRUE(g.RunUntil([&] { return g.gc->saves > saves; }, 2));
         EXPECT_TRUE(g.mainWindow->window_closed);  // the new game waited for the close
         EXPECT_EQ(g.gc->advert_counter, adverts + 1);
@@ -92,34 +91,21 @@ TEST_F(GameStartTest, RestartFromTheButtonAbandonsAGameWithCardsLeftAndGradesASt
     }
 }
 
-TEST_F(GameStartTest, NewGameShowsADueAdvertFirstAndStartsTheGameWhenItCallsBack) {
+TEST_F(GameStartTest, NewGameAsksForADueAdvertInsteadOfRestarting) {
     GameFlowScene& g = Launch();
     ASSERT_TRUE(g.StartFirstGame());
     g.Lay({{5, 1}, {9, 2}}, {{1, 3}});
     g.ads->has_been_init = true;
     g.gc->advert_counter = g.gc->gameData.games_per_ad;
     g.engine->first_game_played = true;
-    g.Tap(g.header->buttonMenu->object());
-    g.Run(0.6f);
-    g.Tap(*g.PageButton(32, "ButtonNewGame"));
-    g.Run(0.6f);
-    EXPECT_EQ(g.ads->videoAdverts, 1);
+    g.ads->new_game_clicked_ad = false;
+    log.Clear();
+    ASSERT_TRUE(g.TapNewGame());  // the menu's, cards being left
+    // The advert is asked for on the button's behalf; what follows is the advert
+    // control's (the game restarts when the advert ends, or at once when none is ready).
     EXPECT_TRUE(g.ads->new_game_clicked_ad);
-    EXPECT_FALSE(g.mainWindow->game_restart_pending);
-    EXPECT_EQ(g.PageShown(), 32);  // the advert plays over the question
-    EXPECT_TRUE(g.engine->game_started);
-
-    // The advert ended: the advert control reset the counter when it showed it and calls
-    // the button again, which now starts the new game.
-    g.gc->advert_counter = 0;
-    g.mainWindow->ButtonNewGame();
-    ASSERT_TRUE(g.RunUntil(
-        [&] {
-            return g.mainWindow->window_closed && g.engine->game_started && g.Idle() &&
-                   g.engine->deckList.size() > 1;
-        },
-        20));
-    EXPECT_EQ(g.ads->videoAdverts, 1);
+    EXPECT_TRUE(log.Contains("Advert Not Ready"));    // offline, no advert is ever ready
+    EXPECT_FALSE(log.Contains("ShowAdvertNewGame"));  // not the engine's own advert
 }
 
 TEST_F(GameStartTest, TheProgramsSceneHasTheLoadingPanelAndGivesTheEngineItsWindows) {

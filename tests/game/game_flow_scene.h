@@ -234,6 +234,26 @@ struct GameFlowScene {
         if (target != nullptr) mouse->targetCardPosition = target->object().WorldPosition();
         engine->StartRoutine(engine->ConfirmPlay());
     }
+    // The player's way to a new game, up to its "New Game" button, which it taps: once the
+    // deck is out the replay icon, which asks first (page 32); with cards left the menu.
+    // False when the page or the menu did not show.
+    bool TapNewGame() {
+        SceneObject* button = nullptr;
+        if (engine->deckList.empty()) {
+            Tap(header->iconPlay->object());
+            Run(0.6f);
+            if (PageShown() != 32) return false;
+            button = PageButton(32, "ButtonNewGame");
+        } else {
+            Tap(header->buttonMenu->object());
+            Run(0.6f);
+            if (!mainWindow->window_is_active || mainWindow->current_window != 7) return false;
+            button = mainWindow->subWindows.at(6)->FindChild("ButtonNewGame");
+        }
+        if (button == nullptr) return false;
+        Tap(*button);
+        return true;
+    }
     // A tap on the element, as the player makes it: press and release a frame apart.
     void Tap(const SceneObject& element) {
         const Vec2 at = element.WorldPosition().xy();

@@ -5,7 +5,6 @@
 #include "platform/ui/text.h"
 #include "state/asset_manager.h"
 #include "state/main_loading.h"
-#include "state/main_references.h"
 #include "web_scene.h"
 #include "windows/window_ranking.h"
 
@@ -90,10 +89,12 @@ TEST_F(ServerRepliesTest, TheUserRecordReplacesTheCountsAndIsSaved) {
     gc.trophies_gold_other = 2;
     gc.current_rating = 77;
     gc.friend_count = 0;
-    gc.connecting = true;  // the loading panel shows while the record is awaited
-    g().Frame();
     const int32_t saves = gc.saves;
+    MainLoading& loading = *g().refs->mainLoadingScript;
     web().FetchUserData();
+    gc.connecting = true;
+    g().Frame();
+    ASSERT_TRUE(loading.panel_shown);
     Reply("fetch_user_data",
           std::string("{\"trophies_diamond\":1,\"trophies_gold\":5,\"games_played\":30,"
                       "\"games_played_current\":4,\"trophies_silver_current\":2,"
@@ -120,8 +121,7 @@ TEST_F(ServerRepliesTest, TheUserRecordReplacesTheCountsAndIsSaved) {
     // The header took the view and shows the record's counts.
     EXPECT_EQ(g().header->textTrophiesGold->text, "5");
     EXPECT_EQ(g().header->textTrophiesDiamond->text, "1");
-    // No friends to fetch: the loading panel goes.
-    EXPECT_FALSE(Main_References::control->mainLoadingScript->panel_shown);
+    EXPECT_FALSE(loading.panel_shown);  // no friends to fetch: the loading ends
     EXPECT_EQ(Count("update_friend_count"), 0u);
     EXPECT_EQ(Count("fetch_friends"), 0u);
 }

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/text.h"
 #include "state/asset_manager.h"
 #include "state/main_loading.h"
-#include "state/main_references.h"
 #include "web_scene.h"
 
 namespace tw {
@@ -255,6 +255,7 @@ TEST_F(WebControlTest, OfflineNothingIsSentAndNobodyIsLeftWaiting) {
     EXPECT_TRUE(web().getting_server_info);
     web().FetchRank();
     EXPECT_TRUE(g().gc->connecting);
+    EXPECT_EQ(g().refs->mainLoadingScript->loadingText->text, "Updating...");
 }
 
 TEST_F(WebControlTest, UnusableSettingsAreLoggedOnceAndNothingIsSent) {
@@ -326,16 +327,17 @@ TEST_F(WebControlTest, AReplyThatIsNoRecordReachesNoHandlerAndTakesTheErrorPath)
             web().FetchFriends();
         }
         if (kind == "server_info") web().GetServerInfo();
-        gc.connecting = true;  // the loading panel shows while the reply is awaited
+        // A loading panel shown for the request is hidden again by every failure.
+        MainLoading& loading = *g().refs->mainLoadingScript;
+        gc.connecting = true;
         g().Frame();
+        ASSERT_TRUE(loading.panel_shown);
         Reply(kind, tc.body);
         EXPECT_TRUE(log.Contains("Malformed reply to " + kind));
         EXPECT_EQ(gc.trophies_gold, 4);  // nothing zeroed
         EXPECT_EQ(gc.saves, saves);      // nothing saved
         EXPECT_EQ(gc.friendsBox.size(), 1u);
-        // The loading panel goes: the game does not wait for this reply any more.
-        EXPECT_TRUE(!Main_References::control->mainLoadingScript->panel_shown ||
-                    kind == "server_info");
+        EXPECT_EQ(loading.panel_shown, kind == "server_info");
         if (kind == "save_user") {
             EXPECT_TRUE(g().engine->server_save_error);
         }

@@ -11,6 +11,7 @@
 #include "platform/app/sdl_context.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
 
 namespace tw {
 namespace {
@@ -270,13 +271,11 @@ TEST_F(HeaderTest, AStuckGameShowsTheReplayIconTheCardBackAndTheUnlockedFlashing
                                                     g.refs->sliderBackgroundWhite.get()}));
     EXPECT_EQ(tints, (std::set<float>{bar.colorReplayFlash.g, bar.colorReplayIdle.g}));
 
-    // The footer's menu button ends the stuck game (bronze: three piles), and the next
-    // game puts everything back.
+    // The replay icon ends the stuck game (bronze: three piles) once its question is
+    // confirmed, and the next game puts everything back.
     ASSERT_TRUE(g.CloseWindow());  // the first game's page 18
-    g.Tap(bar.buttonMenu);
-    ASSERT_EQ(g.PageShown(), 32);
-    g.engine->StartRoutine(g.engine->CallButtonStart());  // confirmed
-    ASSERT_TRUE(g.CloseWindow());
+    ASSERT_TRUE(g.TapNewGame());
+    ASSERT_TRUE(g.RunUntil([&] { return !g.engine->game_started; }, 3));  // graded
     ASSERT_TRUE(g.RunUntil([&] { return g.engine->game_started && g.Idle(); }));
     g.Run(0.2f);
     EXPECT_FALSE(bar.iconPlay->object().activeSelf());
@@ -510,10 +509,11 @@ TEST_F(HeaderTest, TheBatteryIconFollowsTheSetting) {
     EXPECT_FALSE(bar.iconSaveBattery->object().activeSelf());
     bar.UpdateBatterySaveIcon(1);
     EXPECT_TRUE(bar.iconSaveBattery->object().activeSelf());
-    g.scene.settings().SetInt("SaveBatteryOn", 1);
-    bar.UpdateIconPlay();  // the setting is on: the icon stays
+    Toggle& battery = *g.mainWindow->saveBatteryToggle;
+    battery.SetIsOnWithoutNotify(true);
+    bar.UpdateIconPlay();  // the switch is on: the icon stays
     EXPECT_TRUE(bar.iconSaveBattery->object().activeSelf());
-    g.scene.settings().SetInt("SaveBatteryOn", 0);
+    battery.SetIsOnWithoutNotify(false);
     bar.UpdateIconPlay();
     EXPECT_FALSE(bar.iconSaveBattery->object().activeSelf());
     bar.UpdateBatterySaveIcon(2);

@@ -236,7 +236,7 @@ TEST_F(HelpPagesTest, IllustrationsRestoreWhenTheWindowCloses) {
 TEST_F(HelpPagesTest, Page49AlwaysShowsOneRankInTwoSuits) {
     window->WindowHelp(49);
     Settle();
-    const auto& faces = player->card_sprites;
+    const auto& faces = engine->cardSprites;  // the face set in use (colour assist on)
     auto index = [&](const Image* image) {
         return std::find(faces.begin(), faces.end(), image->sprite) - faces.begin();
     };

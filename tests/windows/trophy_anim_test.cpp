@@ -151,10 +151,7 @@ TEST_F(TrophyTest, ABronzeFromARestartedStuckGameFlashesPlusOneHundred) {
     g.Move(1, 0);  // three piles, no move: stuck
     ASSERT_TRUE(g.WaitIdle());
     ASSERT_EQ(g.engine->cardsList.size(), 3u);
-    g.Tap(g.header->buttonMenu);
-    ASSERT_EQ(g.PageShown(), 32);
-    g.engine->StartRoutine(g.engine->CallButtonStart());  // confirmed
-    ASSERT_TRUE(g.CloseWindow());
+    ASSERT_TRUE(g.TapNewGame());  // the replay icon, and "New Game" on its question
     const Delivery d = Follow(g, 3);
     EXPECT_TRUE(d.reachedSlot);
     ASSERT_GE(d.ratings.size(), 3u);

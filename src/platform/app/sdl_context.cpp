@@ -4,10 +4,34 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 namespace tw {
 
+namespace {
+
+// Whether the session has a message bus SDL can reach (for the screen saver and input
+// methods). Without one, the bus library would start a bus of its own (dbus-launch), which
+// costs start-up time and serves nothing.
+bool HasSessionBus() {
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS") != nullptr) return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code error;
+    return runtime != nullptr &&
+           std::filesystem::exists(std::filesystem::path(runtime) / "bus", error);
+}
+
+}  // namespace
+
 SdlContext::SdlContext(bool withVideo) : video_(withVideo) {
-    if (SDL_Init(withVideo ? SDL_INIT_VIDEO : 0) != 0) {
+    // An address no bus answers, for SDL's start only (programs the game opens later
+    // inherit the environment as it was).
+    bool noBus = withVideo && !HasSessionBus();
+    if (noBus) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+    int started = SDL_Init(withVideo ? SDL_INIT_VIDEO : 0);
+    if (noBus) unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (started != 0) {
         error_ = std::string("SDL could not start: ") + SDL_GetError();
         return;
     }

@@ -3,6 +3,9 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <thread>
 
 #include "platform/core/log.h"
@@ -13,9 +16,39 @@ namespace tw {
 
 Window::Window() = default;
 
+namespace {
+
+// Without a GPU device node the only GL is a software rasteriser (llvmpipe), which
+// costs more memory, start-up time and CPU than SDL's own software renderer.
+bool OnlySoftwareDrawing() {
+    // A renderer the user asked for (SDL_RENDER_DRIVER) is used as asked.
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (driver != nullptr && *driver != '\0') return std::strcmp(driver, "software") == 0;
+    const char* forced = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+    if (forced != nullptr && *forced != '\0' && std::strcmp(forced, "0") != 0) return true;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        std::string name = entry.path().filename().string();
+        if (name.starts_with("renderD") || name.starts_with("card")) return false;
+    }
+    return true;
+}
+
+// The canvas scaled to fit the output, centred (the rest is letterbox).
+SDL_Rect Letterbox(int width, int height) {
+    double scale = std::min(static_cast<double>(width) / SdlRenderer::kCanvasWidth,
+                            static_cast<double>(height) / SdlRenderer::kCanvasHeight);
+    int w = std::max(1, static_cast<int>(std::lround(SdlRenderer::kCanvasWidth * scale)));
+    int h = std::max(1, static_cast<int>(std::lround(SdlRenderer::kCanvasHeight * scale)));
+    return {(width - w) / 2, (height - h) / 2, w, h};
+}
+
+}  // namespace
+
 Window::~Window() {
     renderer_.reset();
     if (sdlRenderer_ != nullptr) SDL_DestroyRenderer(sdlRenderer_);
+    if (canvas_ != nullptr) SDL_FreeSurface(canvas_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
 }
 
@@ -29,22 +62,96 @@ bool Window::Open(const char* title) {
     }
     SDL_SetWindowMinimumSize(window_, SdlRenderer::kCanvasWidth / 3,
                              SdlRenderer::kCanvasHeight / 3);
-    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (sdlRenderer_ == nullptr)
-        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (sdlRenderer_ == nullptr) {
-        Log::Error(std::string("cannot draw in the window: ") + SDL_GetError());
-        return false;
+    software_ = OnlySoftwareDrawing();
+    if (!software_) {
+        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (sdlRenderer_ != nullptr) {
+            renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, SdlRenderer::Output::Texture);
+            return true;
+        }
+        software_ = true;
     }
+    if (OpenSoftware()) return true;
+    Log::Error(std::string("cannot draw in the window: ") + SDL_GetError());
+    return false;
+}
+
+bool Window::OpenSoftware() {
+    // The window's surface, not a GL texture standing in for it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Surface* out = SDL_GetWindowSurface(window_);
+    if (out == nullptr) return false;
+    // The canvas in the window's own format, so parts are copied without conversion.
+    Uint32 format =
+        out->format->BytesPerPixel == 4 ? out->format->format : Uint32{SDL_PIXELFORMAT_ARGB8888};
+    canvas_ = SDL_CreateRGBSurfaceWithFormat(0, SdlRenderer::kCanvasWidth,
+                                             SdlRenderer::kCanvasHeight, 32, format);
+    if (canvas_ == nullptr) return false;
+    SDL_SetSurfaceBlendMode(canvas_, SDL_BLENDMODE_NONE);
+    sdlRenderer_ = SDL_CreateSoftwareRenderer(canvas_);
+    if (sdlRenderer_ == nullptr) return false;
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
+    renderer_->onDrawn = [this](const std::vector<PixelBox>& boxes, bool whole) {
+        Show(boxes, whole);
+    };
     return true;
 }
 
+void Window::Show(const std::vector<PixelBox>& boxes, bool whole) {
+    SDL_Surface* out = SDL_GetWindowSurface(window_);
+    if (out == nullptr) return;
+    SDL_Rect area = Letterbox(out->w, out->h);
+    bool sameFormat = out->format->format == canvas_->format->format;
+    bool asIs = area.w == canvas_->w && area.h == canvas_->h;
+    if (whole || showAll_) {
+        SDL_FillRect(out, nullptr, SDL_MapRGB(out->format, 8, 20, 14));
+        if (asIs) {
+            SDL_BlitSurface(canvas_, nullptr, out, &area);
+        } else if (sameFormat) {
+            scaler_.Show(*canvas_, *out, area, {0, 0, canvas_->w, canvas_->h});
+        } else {
+            SDL_BlitScaled(canvas_, nullptr, out, &area);
+        }
+        SDL_UpdateWindowSurface(window_);
+        showAll_ = false;
+        return;
+    }
+    shown_.clear();
+    for (const PixelBox& b : boxes) {
+        SDL_Rect part{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+        if (asIs) {
+            SDL_Rect at{area.x + b.x0, area.y + b.y0, part.w, part.h};
+            SDL_BlitSurface(canvas_, &part, out, &at);
+            shown_.push_back({area.x + b.x0, area.y + b.y0, part.w, part.h});
+        } else if (sameFormat) {
+            PixelBox t = scaler_.Show(*canvas_, *out, area, b);
+            if (!t.Empty()) shown_.push_back({t.x0, t.y0, t.x1 - t.x0, t.y1 - t.y0});
+        } else {
+            // Another pixel format: nearest-pixel copies of the whole canvas.
+            SDL_BlitScaled(canvas_, nullptr, out, &area);
+            shown_.assign(1, area);
+            break;
+        }
+    }
+    if (!shown_.empty())
+        SDL_UpdateWindowSurfaceRects(window_, shown_.data(), static_cast<int>(shown_.size()));
+}
+
+Vec2 Window::ToCanvas(int x, int y) const {
+    if (software_) {
+        // Window pixels to canvas pixels through the letterbox.
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        SDL_Rect area = Letterbox(w, h);
+        x = static_cast<int>(std::floor((x - area.x + 0.5) * SdlRenderer::kCanvasWidth / area.w));
+        y = static_cast<int>(std::floor((y - area.y + 0.5) * SdlRenderer::kCanvasHeight / area.h));
+    }
+    // With a logical size set, SDL reports mouse positions in canvas pixels (y down).
+    return Vec2{static_cast<float>(x), static_cast<float>(SdlRenderer::kCanvasHeight - y)};
+}
+
 void Window::Handle(const SDL_Event& e, Scene& scene, bool& quit) {
-    auto toCanvas = [](int x, int y) {
-        // With a logical size set, SDL reports mouse positions in canvas pixels (y down).
-        return Vec2{static_cast<float>(x), static_cast<float>(SdlRenderer::kCanvasHeight - y)};
-    };
+    auto toCanvas = [this](int x, int y) { return ToCanvas(x, y); };
     switch (e.type) {
         case SDL_QUIT:
             quit = true;
@@ -65,10 +172,12 @@ void Window::Handle(const SDL_Event& e, Scene& scene, bool& quit) {
                         hidden_ = false;
                         scene.Resume();
                     }
+                    showAll_ = true;
                     renderer_->RequestRedraw();
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    showAll_ = true;
                     renderer_->RequestRedraw();
                     break;
                 default:
@@ -98,6 +207,7 @@ void Window::Run(Scene& scene, std::optional<int64_t> frames, std::optional<floa
     scene.SetRenderer(renderer_.get());
     auto last = Clock::now();
     bool quit = false;
+    bool firstShown = false;
     for (int64_t i = 0; !quit && (!frames || i < *frames);) {
         SDL_Event e;
         if (hidden_) {
@@ -114,6 +224,11 @@ void Window::Run(Scene& scene, std::optional<int64_t> frames, std::optional<floa
         last = now;
         scene.Tick(fixedDt ? *fixedDt : elapsed);
         ++i;
+        if (!firstShown && renderer_->framesDrawn() > 0) {
+            // Start-up benchmarks wait for this line.
+            firstShown = true;
+            Log::Info("first frame shown");
+        }
 
         int rate = scene.time().targetFrameRate;
         if (rate > 0) {

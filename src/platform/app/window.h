@@ -3,11 +3,16 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/input/pointer_event.h"
+#include "platform/render/damage_tracker.h"
+#include "platform/render/surface_scaler.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Rect;
 union SDL_Event;
 
 namespace tw {
@@ -16,6 +21,10 @@ class Scene;
 class SdlRenderer;
 
 // The program's window: 540 x 960, portrait, resizable, with the canvas scaled to fit.
+// With a GPU it draws with the accelerated renderer into a canvas texture. Where the only
+// GL would be a software rasteriser (no GPU device), it loads no GL at all: SDL's own
+// software renderer draws into a canvas surface and only the parts a frame changed are
+// copied, scaled, to the window.
 class Window {
   public:
     Window();
@@ -35,10 +44,19 @@ class Window {
 
   private:
     void Handle(const SDL_Event& event, Scene& scene, bool& quit);
+    bool OpenSoftware();
+    // Software drawing: shows the parts of the canvas a frame drew in the window.
+    void Show(const std::vector<PixelBox>& boxes, bool whole);
+    Vec2 ToCanvas(int x, int y) const;
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* sdlRenderer_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;  // the window's, or the canvas's when software
+    SDL_Surface* canvas_ = nullptr;        // software drawing only
     std::unique_ptr<SdlRenderer> renderer_;
+    SurfaceScaler scaler_;
+    std::vector<SDL_Rect> shown_;
+    bool software_ = false;
+    bool showAll_ = true;
     bool hidden_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <numbers>
 
+#include "platform/art/art_cache.h"
 #include "platform/core/log.h"
 
 namespace tw {
@@ -25,6 +26,20 @@ std::shared_ptr<Sprite> ArtBook::Draw(std::string name, int width, int height,
     if (!withPixels_ || width <= 0 || height <= 0) {
         return std::make_shared<Sprite>(std::move(name), width, height);
     }
+    if (cache_ != nullptr) {
+        std::vector<uint32_t> stored = cache_->Take(name, width, height);
+        bool drawn = stored.empty();
+        auto sprite =
+            drawn ? DrawPixels(std::move(name), width, height, draw)
+                  : std::make_shared<Sprite>(std::move(name), width, height, std::move(stored));
+        cache_->Note(sprite, drawn);
+        return sprite;
+    }
+    return DrawPixels(std::move(name), width, height, draw);
+}
+
+std::shared_ptr<Sprite> ArtBook::DrawPixels(std::string name, int width, int height,
+                                            const std::function<void(cairo_t*)>& draw) const {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         Log::Error("could not make the picture '" + name + "'");

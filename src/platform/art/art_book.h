@@ -11,11 +11,17 @@ namespace tw {
 
 // Makes the program's sprites with Cairo at start-up. When pixels are off (a headless
 // run that draws nothing) the sprites are sized handles and nothing is drawn.
+class ArtCache;
+
 class ArtBook {
   public:
     explicit ArtBook(bool withPixels) : withPixels_(withPixels) {}
 
     bool withPixels() const { return withPixels_; }
+    // Pictures stored by an earlier run of the same build are taken from the cache
+    // instead of drawn: a picture must depend on nothing but the program (no player
+    // data, no settings), or it must be made with a book that has no cache.
+    void UseCache(ArtCache* cache) { cache_ = withPixels_ ? cache : nullptr; }
 
     // Draws into a transparent width x height surface, y growing downward as in Cairo.
     SpriteRef Make(std::string name, int width, int height,
@@ -27,7 +33,10 @@ class ArtBook {
   private:
     std::shared_ptr<Sprite> Draw(std::string name, int width, int height,
                                  const std::function<void(cairo_t*)>& draw) const;
+    std::shared_ptr<Sprite> DrawPixels(std::string name, int width, int height,
+                                       const std::function<void(cairo_t*)>& draw) const;
     bool withPixels_;
+    ArtCache* cache_ = nullptr;
 };
 
 // Small drawing helpers shared by the art of every subsystem.

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_device.h"
 #include "platform/core/log.h"
 
 namespace tw {
@@ -20,12 +21,19 @@ int MixVolume(float v) {
 }  // namespace
 
 std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open() {
+    std::string problem;
+    std::unique_ptr<SdlMixerBackend> backend = TryOpen(problem);
+    if (!backend) Log::Warning(problem);
+    return backend;
+}
+
+std::unique_ptr<SdlMixerBackend> SdlMixerBackend::TryOpen(std::string& problem) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("no audio: ") + SDL_GetError());
+        problem = std::string("no audio: ") + SDL_GetError();
         return nullptr;
     }
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        Log::Warning(std::string("no audio device: ") + Mix_GetError());
+        problem = std::string("no audio device: ") + Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
@@ -33,6 +41,25 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open() {
     Mix_AllocateChannels(kChannels);
     Mix_QuerySpec(&backend->frequency_, &backend->format_, &backend->deviceChannels_);
     return backend;
+}
+
+MixerOpening::MixerOpening(bool open) {
+    if (!open) return;
+    opening_ = std::async(std::launch::async, [] {
+        Result r;
+        r.backend = SdlMixerBackend::TryOpen(r.problem);
+        return r;
+    });
+}
+
+void MixerOpening::HandTo(AudioDevice& device) {
+    if (!opening_.valid()) return;
+    Result r = opening_.get();
+    if (r.backend) {
+        device.UseBackend(std::move(r.backend));
+    } else {
+        Log::Warning(r.problem);
+    }
 }
 
 SdlMixerBackend::~SdlMixerBackend() {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -19,6 +21,8 @@ class SdlMixerBackend final : public AudioBackend {
 
     // Opens the audio device; null, with a log line, when there is none.
     static std::unique_ptr<SdlMixerBackend> Open();
+    // The same without the log line (for another thread): null and the problem.
+    static std::unique_ptr<SdlMixerBackend> TryOpen(std::string& problem);
     ~SdlMixerBackend() override;
     SdlMixerBackend(const SdlMixerBackend&) = delete;
     SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;
@@ -43,6 +47,27 @@ class SdlMixerBackend final : public AudioBackend {
     int frequency_ = 0;
     uint16_t format_ = 0;
     int deviceChannels_ = 0;
+};
+
+class AudioDevice;
+
+// Opens the mixer on a thread of its own, so that the time it takes (probing the sound
+// system can take a tenth of a second) passes while the scene is built. Nothing else
+// may use SDL's audio meanwhile.
+class MixerOpening {
+  public:
+    // Starts opening when `open` is set.
+    explicit MixerOpening(bool open);
+    // Waits for the mixer and hands it to the device, which must not have played
+    // anything yet; without one (a log line says why) the device keeps its backend.
+    void HandTo(AudioDevice& device);
+
+  private:
+    struct Result {
+        std::unique_ptr<SdlMixerBackend> backend;
+        std::string problem;
+    };
+    std::future<Result> opening_;
 };
 
 }  // namespace tw

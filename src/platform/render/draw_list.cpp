@@ -129,11 +129,12 @@ struct Hasher {
 };
 }  // namespace
 
-uint64_t DrawList::Signature() const {
+uint64_t DrawList::HashItem(const DrawItem& it) {
     Hasher hs;
-    for (const DrawItem& it : items_) {
+    {
         hs.Value(it.kind);
         hs.Value(it.sliced);
+        hs.Value(it.clipped);
         float f[] = {it.world.a,  it.world.b, it.world.c, it.world.d, it.world.tx,
                      it.world.ty, it.size.x,  it.size.y,  it.pivot.x, it.pivot.y,
                      it.color.r,  it.color.g, it.color.b, it.color.a};
@@ -150,6 +151,12 @@ uint64_t DrawList::Signature() const {
             hs.Bytes(t, sizeof t);
         }
     }
+    return hs.h;
+}
+
+uint64_t DrawList::Signature() const {
+    Hasher hs;
+    for (const DrawItem& it : items_) hs.Value(HashItem(it));
     return hs.h;
 }
 

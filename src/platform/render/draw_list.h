@@ -58,6 +58,8 @@ class DrawList {
     const std::vector<DrawItem>& items() const { return items_; }
     // Changes whenever anything drawn changes; equal lists give equal signatures.
     uint64_t Signature() const;
+    // Everything that decides the pixels of one item.
+    static uint64_t HashItem(const DrawItem& item);
     // The topmost element that takes input at a world point, or null.
     const Graphic* HitTest(Vec2 p) const;
 

@@ -14,13 +14,28 @@
 namespace tw {
 namespace {
 constexpr int64_t kEvictAfterFrames = 600;
+constexpr SDL_Color kLetterbox{8, 20, 14, 255};  // around and under the canvas
 
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
 }
+
+// The whole pixels an item's clip lets through, canvas pixels with y downward.
+PixelBox ClipPixels(const ClipBox& clip) {
+    return {static_cast<int>(std::floor(clip.left)),
+            static_cast<int>(std::floor(SdlRenderer::kCanvasHeight - clip.top)),
+            static_cast<int>(std::ceil(clip.right)),
+            static_cast<int>(std::ceil(SdlRenderer::kCanvasHeight - clip.bottom))};
+}
+
+bool ClipEmpty(const tw::DrawItem& item) {
+    // SDL reads an empty clip rectangle as no clipping at all.
+    return item.clipped && (item.clip.right <= item.clip.left || item.clip.top <= item.clip.bottom);
+}
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Output output)
+    : renderer_(renderer), output_(output) {
     SDL_RenderSetLogicalSize(renderer_, kCanvasWidth, kCanvasHeight);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
@@ -28,6 +43,17 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
         uint32_t px = 0xffffffffu;
         SDL_UpdateTexture(white_, nullptr, &px, 4);
         SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+    }
+    if (output_ == Output::Texture) {
+        canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    kCanvasWidth, kCanvasHeight);
+        if (canvas_ != nullptr) {
+            SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeLinear);
+        } else {
+            partial_ = false;  // no canvas that keeps its pixels: draw straight, whole
+            output_ = Output::Direct;
+        }
     }
 }
 
@@ -37,6 +63,7 @@ SdlRenderer::~SdlRenderer() {
         if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
     }
     if (white_ != nullptr) SDL_DestroyTexture(white_);
+    if (canvas_ != nullptr) SDL_DestroyTexture(canvas_);
 }
 
 void SdlRenderer::Render(Scene& scene) {
@@ -45,41 +72,93 @@ void SdlRenderer::Render(Scene& scene) {
     uint64_t signature = list_.Signature();
     if (!redraw_ && signature == lastSignature_) return;
     lastSignature_ = signature;
+    bool whole = redraw_ || !partial_;
     redraw_ = false;
-    SDL_SetRenderDrawColor(renderer_, 8, 20, 14, 255);  // the letterbox around the canvas
-    SDL_RenderClear(renderer_);
-    bool clipping = false;
-    ClipBox clip;
-    for (const tw::DrawItem& item : list_.items()) {
-        // SDL reads an empty clip rectangle as no clipping at all.
-        if (item.clipped &&
-            (item.clip.right <= item.clip.left || item.clip.top <= item.clip.bottom))
-            continue;
-        bool sameClip = item.clipped == clipping &&
-                        (!clipping || std::memcmp(&item.clip, &clip, sizeof clip) == 0);
-        if (!sameClip) SetClip(item);
-        clipping = item.clipped;
-        clip = item.clip;
-        DrawItem(item);
+
+    const std::vector<tw::DrawItem>& items = list_.items();
+    drawn_.resize(items.size());
+    for (size_t i = 0; i < items.size(); ++i) {
+        Measure(items[i], drawn_[i]);
+        drawn_[i].ordinal =
+            i > 0 && items[i - 1].source == items[i].source ? drawn_[i - 1].ordinal + 1 : 0;
     }
-    if (clipping) SDL_RenderSetClipRect(renderer_, nullptr);
+    damage_.Update(drawn_, whole);
+    if (damage_.boxes().empty()) return;  // only invisible items changed
+
+    if (output_ == Output::Texture) SDL_SetRenderTarget(renderer_, canvas_);
+    DrawParts(damage_.boxes(), damage_.full());
+    if (output_ == Output::Texture) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer_);
     ++framesDrawn_;
+    if (onDrawn && output_ == Output::Direct) onDrawn(damage_.boxes(), damage_.full());
     if (frame_ % kEvictAfterFrames == 0) Sweep();
 }
 
-void SdlRenderer::SetClip(const tw::DrawItem& item) {
-    if (!item.clipped) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        return;
+void SdlRenderer::Measure(const tw::DrawItem& item, DrawnItem& out) {
+    Footprint footprint;
+    if (!ClipEmpty(item)) {
+        measuring_ = &footprint;
+        DrawItem(item);
+        measuring_ = nullptr;
     }
-    // Canvas units with y upward to the renderer's logical pixels with y downward.
-    int left = static_cast<int>(std::floor(item.clip.left));
-    int top = static_cast<int>(std::floor(kCanvasHeight - item.clip.top));
-    int right = static_cast<int>(std::ceil(item.clip.right));
-    int bottom = static_cast<int>(std::ceil(kCanvasHeight - item.clip.bottom));
-    SDL_Rect r{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+    out.source = item.source;
+    out.hash = DrawList::HashItem(item);
+    out.box = footprint.box;
+    if (item.clipped) out.box = out.box.Intersect(ClipPixels(item.clip));
+    out.box = out.box.Intersect({0, 0, kCanvasWidth, kCanvasHeight});
+    // A scissor cuts anything exactly; SDL's software clip resamples stretched copies.
+    out.cutsExactly = footprint.cutsExactly || output_ == Output::Texture;
+}
+
+void SdlRenderer::DrawParts(const std::vector<PixelBox>& boxes, bool whole) {
+    const std::vector<tw::DrawItem>& items = list_.items();
+    const std::vector<DrawnItem>& drawn = damage_.items();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
+    if (whole) SDL_RenderClear(renderer_);
+    for (const PixelBox& box : boxes) {
+        if (!whole) {
+            SDL_Rect r{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
+            SDL_RenderSetClipRect(renderer_, &r);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
+            SDL_RenderFillRect(renderer_, &r);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        }
+        bool clipping = !whole;
+        for (size_t i = 0; i < items.size(); ++i) {
+            const tw::DrawItem& item = items[i];
+            if (drawn[i].box.Empty() || (!whole && !drawn[i].box.Intersects(box))) continue;
+            if (ClipEmpty(item)) continue;
+            if (item.clipped || clipping) {
+                if (!SetClip(item, whole ? nullptr : &box)) continue;
+                clipping = item.clipped || !whole;
+            }
+            DrawItem(item);
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// Sets the renderer's clip to the item's clip and the part being drawn; false when
+// nothing of the item can show.
+bool SdlRenderer::SetClip(const tw::DrawItem& item, const PixelBox* box) {
+    PixelBox clip{0, 0, kCanvasWidth, kCanvasHeight};
+    if (item.clipped) clip = clip.Intersect(ClipPixels(item.clip));
+    if (box != nullptr) clip = clip.Intersect(*box);
+    if (clip.Empty()) return false;
+    if (!item.clipped && box == nullptr) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return true;
+    }
+    SDL_Rect r{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
     SDL_RenderSetClipRect(renderer_, &r);
+    return true;
 }
 
 void SdlRenderer::DrawItem(const tw::DrawItem& item) {
@@ -87,7 +166,7 @@ void SdlRenderer::DrawItem(const tw::DrawItem& item) {
     float top = (1 - item.pivot.y) * item.size.y;
     switch (item.kind) {
         case DrawItem::Kind::Rect:
-            if (white_ != nullptr) DrawTexture(white_, item, item.size.x, item.size.y, left, top);
+            FillRect(item, left, top);
             break;
         case DrawItem::Kind::Sprite:
             if (SDL_Texture* t = SpriteTexture(*item.sprite)) {
@@ -115,6 +194,36 @@ void SdlRenderer::DrawItem(const tw::DrawItem& item) {
     }
 }
 
+// A plain colour: a filled rectangle when it is upright (a clip cuts it exactly), the
+// white texture stretched and turned otherwise.
+void SdlRenderer::FillRect(const tw::DrawItem& item, float left, float top) {
+    const Affine& m = item.world;
+    if (m.b != 0 || m.c != 0 || m.a < 0 || m.d < 0) {
+        if (white_ != nullptr) DrawTexture(white_, item, item.size.x, item.size.y, left, top);
+        return;
+    }
+    float w = item.size.x * m.a;
+    float h = item.size.y * m.d;
+    if (w < 0.01f || h < 0.01f || item.color.a <= 0) return;
+    Vec2 corner = m.Apply({left, top});
+    SDL_FRect dest{corner.x, kCanvasHeight - corner.y, w, h};
+    if (item.clipped) {
+        float x0 = std::max(dest.x, item.clip.left);
+        float x1 = std::min(dest.x + dest.w, item.clip.right);
+        float y0 = std::max(dest.y, kCanvasHeight - item.clip.top);
+        float y1 = std::min(dest.y + dest.h, kCanvasHeight - item.clip.bottom);
+        if (x1 <= x0 || y1 <= y0) return;
+        dest = {x0, y0, x1 - x0, y1 - y0};
+    }
+    if (measuring_ != nullptr) {
+        Touch(dest, true);
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer_, Channel(item.color.r), Channel(item.color.g),
+                           Channel(item.color.b), Channel(item.color.a));
+    SDL_RenderFillRectF(renderer_, &dest);
+}
+
 // Draws a texture over the local box whose top-left corner is (left, top) in the
 // element's space (y upward), placed, scaled and turned by the element's world matrix.
 void SdlRenderer::DrawTexture(SDL_Texture* texture, const tw::DrawItem& item, float width,
@@ -128,41 +237,93 @@ void SdlRenderer::DrawTexture(SDL_Texture* texture, const tw::DrawItem& item, fl
     Vec2 centre = m.Apply({left + width / 2, top - height / 2});
     SDL_FRect dest{centre.x - w / 2, kCanvasHeight - centre.y - h / 2, w, h};
     double angle = -m.RotationDegrees();
-    SDL_RendererFlip flip = m.Determinant() < 0 ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
-    SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g),
-                           Channel(item.color.b));
-    SDL_SetTextureAlphaMod(texture, Channel(item.color.a));
-    if (angle == 0 && flip == SDL_FLIP_NONE) {
-        if (!item.clipped) {
-            SDL_RenderCopyF(renderer_, texture, part, &dest);
-            return;
+    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    if (m.Determinant() < 0) {
+        // A mirrored matrix is a turn by the angle of its x axis after a mirror of y,
+        // which is the same as a turn half a circle back after a mirror of x: the
+        // smaller turn is taken, so a plain negative x scale is a plain mirror.
+        if (std::fabs(angle) > 90) {
+            flip = SDL_FLIP_HORIZONTAL;
+            angle = angle > 0 ? angle - 180 : angle + 180;
+        } else {
+            flip = SDL_FLIP_VERTICAL;
         }
-        // Clipped by hand, taking the matching part of the texture: SDL's own clip
-        // rounds the source to whole texels and drops a stretched 1 x 1 texture that is
-        // clipped by more than half.
-        float x0 = std::max(dest.x, item.clip.left);
-        float x1 = std::min(dest.x + dest.w, item.clip.right);
-        float y0 = std::max(dest.y, kCanvasHeight - item.clip.top);
-        float y1 = std::min(dest.y + dest.h, kCanvasHeight - item.clip.bottom);
-        if (x1 <= x0 || y1 <= y0) return;
-        SDL_Rect whole{0, 0, 0, 0};
-        if (part == nullptr) {
-            SDL_QueryTexture(texture, nullptr, nullptr, &whole.w, &whole.h);
-            part = &whole;
-        }
-        int tw = part->w, th = part->h;
-        // Whole texels around the visible part: a plain colour's 1 x 1 texture stays whole.
-        float sx = tw / dest.w, sy = th / dest.h;
-        int u0 = std::clamp(static_cast<int>(std::floor((x0 - dest.x) * sx)), 0, tw - 1);
-        int v0 = std::clamp(static_cast<int>(std::floor((y0 - dest.y) * sy)), 0, th - 1);
-        int u1 = std::clamp(static_cast<int>(std::ceil((x1 - dest.x) * sx)), u0 + 1, tw);
-        int v1 = std::clamp(static_cast<int>(std::ceil((y1 - dest.y) * sy)), v0 + 1, th);
-        SDL_Rect src{part->x + u0, part->y + v0, u1 - u0, v1 - v0};
-        SDL_FRect visible{x0, y0, x1 - x0, y1 - y0};
-        SDL_RenderCopyF(renderer_, texture, &src, &visible);
-    } else {
-        SDL_RenderCopyExF(renderer_, texture, part, &dest, angle, nullptr, flip);
     }
+    if (measuring_ == nullptr) {
+        SDL_SetTextureColorMod(texture, Channel(item.color.r), Channel(item.color.g),
+                               Channel(item.color.b));
+        SDL_SetTextureAlphaMod(texture, Channel(item.color.a));
+    }
+    if (angle != 0 || flip != SDL_FLIP_NONE || !item.clipped) {
+        Copy(texture, part, dest, angle, flip);
+        return;
+    }
+    // Clipped by hand, taking the matching part of the texture: SDL's own clip rounds
+    // the source to whole texels and drops a stretched 1 x 1 texture that is clipped by
+    // more than half.
+    float x0 = std::max(dest.x, item.clip.left);
+    float x1 = std::min(dest.x + dest.w, item.clip.right);
+    float y0 = std::max(dest.y, kCanvasHeight - item.clip.top);
+    float y1 = std::min(dest.y + dest.h, kCanvasHeight - item.clip.bottom);
+    if (x1 <= x0 || y1 <= y0) return;
+    SDL_Rect whole{0, 0, 0, 0};
+    if (part == nullptr) {
+        SDL_QueryTexture(texture, nullptr, nullptr, &whole.w, &whole.h);
+        part = &whole;
+    }
+    int tw = part->w, th = part->h;
+    // Whole texels around the visible part: a plain colour's 1 x 1 texture stays whole.
+    float tx = tw / dest.w, ty = th / dest.h;
+    int u0 = std::clamp(static_cast<int>(std::floor((x0 - dest.x) * tx)), 0, tw - 1);
+    int v0 = std::clamp(static_cast<int>(std::floor((y0 - dest.y) * ty)), 0, th - 1);
+    int u1 = std::clamp(static_cast<int>(std::ceil((x1 - dest.x) * tx)), u0 + 1, tw);
+    int v1 = std::clamp(static_cast<int>(std::ceil((y1 - dest.y) * ty)), v0 + 1, th);
+    SDL_Rect src{part->x + u0, part->y + v0, u1 - u0, v1 - v0};
+    SDL_FRect visible{x0, y0, x1 - x0, y1 - y0};
+    Copy(texture, &src, visible, 0, SDL_FLIP_NONE);
+}
+
+void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect* part, const SDL_FRect& dest,
+                       double angle, int flip) {
+    if (measuring_ != nullptr) {
+        int w = 0, h = 0;
+        if (part != nullptr) {
+            w = part->w;
+            h = part->h;
+        } else {
+            SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+        }
+        // The software renderer blits an upright copy of the texture's own size as it
+        // is; anything else it resamples.
+        bool asIs = angle == 0 && flip == SDL_FLIP_NONE && static_cast<int>(dest.w) == w &&
+                    static_cast<int>(dest.h) == h;
+        if (angle == 0) {
+            Touch(dest, asIs);
+        } else {
+            double rad = angle * M_PI / 180.0;
+            float c = static_cast<float>(std::fabs(std::cos(rad)));
+            float s = static_cast<float>(std::fabs(std::sin(rad)));
+            float ew = dest.w * c + dest.h * s;
+            float eh = dest.w * s + dest.h * c;
+            Touch({dest.x + dest.w / 2 - ew / 2, dest.y + dest.h / 2 - eh / 2, ew, eh}, false);
+        }
+        return;
+    }
+    if (angle == 0 && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer_, texture, part, &dest);
+    } else {
+        SDL_RenderCopyExF(renderer_, texture, part, &dest, angle, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+// Records the pixels a copy may touch, with a pixel to spare for rounding and filtering.
+void SdlRenderer::Touch(const SDL_FRect& dest, bool exact) {
+    PixelBox box{static_cast<int>(std::floor(dest.x)) - 1, static_cast<int>(std::floor(dest.y)) - 1,
+                 static_cast<int>(std::ceil(dest.x + dest.w)) + 2,
+                 static_cast<int>(std::ceil(dest.y + dest.h)) + 2};
+    measuring_->box = measuring_->box.Union(box);
+    measuring_->cutsExactly = measuring_->cutsExactly && exact;
 }
 
 // Nine pieces: the corners keep their size, the edges stretch along and the middle both

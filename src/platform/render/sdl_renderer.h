@@ -1,40 +1,57 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/renderer.h"
+#include "platform/render/damage_tracker.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/fonts.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
+struct SDL_FRect;
 
 namespace tw {
 
 class Sprite;
 class Text;
 
-// Draws a scene with an SDL renderer (the window's, or a software one for screenshots)
-// on a canvas of fixed logical size, scaled to fit the output. A frame whose drawing is
-// the same as the last one shown is skipped unless a redraw was asked for.
+// Draws a scene with an SDL renderer on a canvas of fixed logical size. A frame whose
+// drawing is the same as the last one shown is skipped unless a redraw was asked for;
+// otherwise only the parts of the canvas whose items changed are drawn again (see
+// DamageTracker), which needs a canvas that keeps its pixels between frames:
+// - Output::Direct: the renderer's own output is the canvas (a surface of the canvas
+//   size, as for screenshots and the software window); onDrawn shows the parts drawn.
+// - Output::Texture: the canvas is a target texture, copied scaled to the renderer's
+//   window and presented after each drawn frame (the accelerated window).
 class SdlRenderer final : public Renderer {
   public:
     static constexpr int kCanvasWidth = 540;
     static constexpr int kCanvasHeight = 960;
+    enum class Output { Direct, Texture };
 
-    explicit SdlRenderer(SDL_Renderer* renderer);
+    explicit SdlRenderer(SDL_Renderer* renderer, Output output = Output::Direct);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void Render(Scene& scene) override;
-    // The next frame is drawn even if nothing changed (the window was exposed or resized).
+    // The next frame is drawn whole even if nothing changed (exposed, resized).
     void RequestRedraw() { redraw_ = true; }
+    // Off: every drawn frame is drawn whole (comparisons and benchmarks).
+    void SetPartialRedraw(bool on) { partial_ = on; }
     int framesDrawn() const { return framesDrawn_; }
+    // The parts of the canvas the last drawn frame drew, in canvas pixels (y down).
+    const std::vector<PixelBox>& drawnBoxes() const { return damage_.boxes(); }
+    bool lastFrameWhole() const { return damage_.full(); }
+    // Output::Direct: called after each drawn frame with the parts it drew.
+    std::function<void(const std::vector<PixelBox>& boxes, bool whole)> onDrawn;
 
   private:
     struct TextTexture {
@@ -44,16 +61,29 @@ class SdlRenderer final : public Renderer {
         int height = 0;
         int64_t lastUsed = 0;
     };
+    // While an item is measured, its copies are recorded instead of drawn.
+    struct Footprint {
+        PixelBox box;
+        bool cutsExactly = true;
+    };
+    void Measure(const tw::DrawItem& item, DrawnItem& out);
+    void DrawParts(const std::vector<PixelBox>& boxes, bool whole);
     void DrawItem(const tw::DrawItem& item);
-    void SetClip(const tw::DrawItem& item);
+    bool SetClip(const tw::DrawItem& item, const PixelBox* box);
     void DrawTexture(SDL_Texture* texture, const tw::DrawItem& item, float width, float height,
                      float left, float top, const SDL_Rect* part = nullptr);
     void DrawSliced(SDL_Texture* texture, const tw::DrawItem& item, float left, float top);
+    void FillRect(const tw::DrawItem& item, float left, float top);
+    void Copy(SDL_Texture* texture, const SDL_Rect* part, const SDL_FRect& dest, double angle,
+              int flip);
+    void Touch(const SDL_FRect& dest, bool exact);
     SDL_Texture* SpriteTexture(const Sprite& sprite);
     TextTexture* TextFor(const Text& text);
     void Sweep();
 
     SDL_Renderer* renderer_;
+    Output output_;
+    SDL_Texture* canvas_ = nullptr;  // Output::Texture
     Fonts fonts_;
     DrawList list_;
     SDL_Texture* white_ = nullptr;
@@ -63,8 +93,12 @@ class SdlRenderer final : public Renderer {
     };
     std::unordered_map<uint64_t, CachedSprite> sprites_;
     std::unordered_map<const Text*, TextTexture> texts_;
+    std::vector<DrawnItem> drawn_;
+    DamageTracker damage_{kCanvasWidth, kCanvasHeight};
+    Footprint* measuring_ = nullptr;
     uint64_t lastSignature_ = 0;
     bool redraw_ = true;
+    bool partial_ = true;
     int framesDrawn_ = 0;
     int64_t frame_ = 0;
 };

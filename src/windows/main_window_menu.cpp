@@ -1,0 +1,180 @@
+// The menu's buttons and the header's menu and suit-change buttons: most only choose
+// the sub-window or help page that comes next and let the window move it in.
+#include <string>
+
+#include "game/arrow_control.h"
+#include "game/engine.h"
+#include "platform/anim/panel_animator.h"
+#include "platform/app/url_opener.h"
+#include "platform/core/log.h"
+#include "platform/core/scene_object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "state/facebook_s.h"
+#include "state/game_control.h"
+#include "state/main_references.h"
+#include "windows/header_footer.h"
+#include "windows/main_window.h"
+#include "windows/window_suit.h"
+
+namespace tw {
+namespace {
+
+// Switches the window to sub-window n (and help page `page` for 9) once the current
+// content has moved out.
+void SwitchTo(MainWindow& w, int32_t n, int32_t page = 0) {
+    w.pending_window = n;
+    if (n == 9) w.help_window = page;
+    w.StartRoutine(w.DelayedHide());
+}
+
+void OpenAddress(UrlOpener* opener, const std::string& address) {
+    if (opener == nullptr) {
+        Log::Warning("No address opener: " + address.substr(0, 80));
+        return;
+    }
+    opener->Open(address);
+}
+
+}  // namespace
+
+void MainWindow::ButtonMenu() {
+    const Engine* engine = TheEngine();
+    if (engine == nullptr || !engine->can_click) return;
+    // A help page closed with the close button is still noted as shown; the menu is no
+    // help page, so its return paths must not be taken from the menu.
+    current_help_window = 0;
+    SetSubWindows(7);
+    ActivateWindow();
+}
+
+void MainWindow::ButtonSettings() {
+    SwitchTo(*this, 1);
+}
+
+void MainWindow::ButtonProfile() {
+    SwitchTo(*this, 8);
+}
+
+void MainWindow::ButtonShop() {
+    SwitchTo(*this, 10);
+}
+
+void MainWindow::ButtonTips() {
+    SwitchTo(*this, 12);
+}
+
+void MainWindow::ButtonRate() {
+    SwitchTo(*this, 9, 56);
+}
+
+void MainWindow::ButtonCredits() {
+    SwitchTo(*this, 9, 43);
+}
+
+void MainWindow::ButtonSaveBatteryInfo() {
+    SwitchTo(*this, 9, 51);
+}
+
+void MainWindow::ButtonNoTrophies() {
+    no_trophies_from_profile = true;
+    SwitchTo(*this, 9, 50);
+}
+
+void MainWindow::ButtonDiamondTrophy() {
+    const Engine* engine = TheEngine();
+    if (engine != nullptr && engine->can_click) WindowHelp(5);
+}
+
+void MainWindow::ButtonTrophyInfo() {
+    const Engine* engine = TheEngine();
+    if (engine != nullptr && engine->can_click) WindowHelp(8);
+}
+
+void MainWindow::ButtonSuitChange() {
+    Engine* engine = TheEngine();
+    GameControl* player = GameControl::control;
+    Main_References* refs = Main_References::control;
+    if (engine == nullptr || player == nullptr || refs == nullptr || !engine->can_click) return;
+    if (refs->windowSuitScript != nullptr && refs->windowSuitScript->viewing_card) return;
+
+    const bool stuck = engine->deckList.empty() && engine->can_draw &&
+                       engine->cardsList.size() != 1 && player->suit_change_count >= 1;
+    if (!stuck) {
+        WindowHelp(player->suit_change_count != 0 ? 12 : 16);
+        return;
+    }
+    HeaderFooter* header = refs->headerFooterScript;
+    if (!engine->changing_suit && !engine->already_changed) {
+        engine->changing_suit = true;
+        player->move_timer_on = false;
+        if (header != nullptr) header->UpdateForSuitChange();
+    } else if (engine->changing_suit) {
+        engine->changing_suit = false;
+        player->move_timer_on = true;
+        if (header != nullptr) header->UpdateForSuitChange();
+    }
+
+    ArrowControl* arrow = refs->arrowControlScript;
+    if (engine->changing_suit) {
+        if (header != nullptr) {
+            header->arrow_animation = false;
+            header->suit_change_flashing = false;
+            header->replay_icon_flashing = false;
+        }
+        if (arrow != nullptr) arrow->arrow_animation = false;
+    } else if (header != nullptr) {
+        if (arrow != nullptr && header->iconPlay != nullptr)
+            arrow->ActivateArrow(&header->iconPlay->object(), 1, 10);
+        StartRoutine(header->StartReplayIconFlashing());
+    }
+}
+
+void MainWindow::ButtonSelectSuit(int32_t suit) {
+    Engine* engine = TheEngine();
+    if (engine == nullptr || !engine->can_click_buttons) return;
+    engine->suit_choice = suit;
+    engine->RefreshBeforeSuitChange();
+    window_is_active = false;
+    InvokeWindowSoundOut();
+    Hide();
+}
+
+void MainWindow::ButtonAddSuitChange(int32_t) {
+    if (GameControl* player = GameControl::control)
+        player->AddSuitChange(player->gameData.suit_change_free);
+}
+
+void MainWindow::ButtonRateAndroid() {
+    // No desktop handler takes store addresses: the opener refuses and logs it.
+    OpenAddress(urlOpener, "market://details?id=" + packageIdentifier);
+}
+
+void MainWindow::ButtonEmail() {
+    const GameControl* player = GameControl::control;
+    OpenAddress(urlOpener, "mailto:" + (player != nullptr ? player->gameData.email : ""));
+}
+
+void MainWindow::ButtonContactUs() {
+    // The social app that would take over share_url does not exist on the desktop, so
+    // the contact page on the web opens directly.
+    const GameControl* player = GameControl::control;
+    OpenAddress(urlOpener, player != nullptr ? player->gameData.contact_url : "");
+}
+
+void MainWindow::ShareGame() {
+    if (Engine* engine = TheEngine()) engine->share_type = 5;
+    if (FacebookS::controls != nullptr) FacebookS::controls->ShareToFacebook();
+}
+
+void MainWindow::DisableFacebookButton() {
+    if (buttonLoginFacebookBackground != nullptr)
+        buttonLoginFacebookBackground->object().SetActive(false);
+}
+
+std::string MainWindow::FetchRandomSharePhrase() const {
+    const int32_t count = GameControl::control ? GameControl::control->gameData.share_count : 0;
+    return "Share to earn " + std::to_string(count) + " suit changes!";
+}
+
+}  // namespace tw

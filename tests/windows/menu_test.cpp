@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include "platform/app/url_opener.h"
+#include "state/facebook_s.h"
+#include "window_pages_fixture.h"
+
+namespace tw {
+namespace {
+
+using MenuTest = WindowPagesFixture;
+
+TEST_F(MenuTest, EveryMenuButtonOpensItsPage) {
+    struct Case {
+        int32_t from;  // sub-window holding the button
+        const char* button;
+        int32_t window;
+        int32_t page;
+    };
+    const Case cases[] = {
+        {7, "ButtonSettings", 1, 0},      {7, "ButtonTips", 12, 0},
+        {7, "ButtonProfile", 8, 0},       {7, "ButtonShop", 10, 0},
+        {7, "ButtonRate", 9, 56},         {7, "ButtonCredits", 9, 43},
+        {7, "ButtonRankings", 9, 30},  // offline: the no-internet page
+        {12, "ButtonGeneralTips", 9, 21}, {12, "ButtonSuitChangeTips", 9, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        OpenMenu();
+        if (c.from == 12) {
+            Tap(Control(7, "ButtonTips"));
+            Seconds(1.5f);
+            ASSERT_TRUE(Shown(12));
+        }
+        Tap(Control(c.from, c.button));
+        Seconds(1.5f);
+        EXPECT_TRUE(Shown(c.window));
+        EXPECT_EQ(window->current_help_window, c.page);
+        CloseAll();
+    }
+}
+
+TEST_F(MenuTest, TheCreditsAndAnUnchangedSettingsPageReturnToTheMenu) {
+    OpenMenu();
+    Tap(Control(7, "ButtonCredits"));
+    Seconds(1.5f);
+    window->Clicked();  // OK
+    Seconds(1.5f);
+    EXPECT_TRUE(Shown(7));
+    Tap(Control(7, "ButtonSettings"));
+    Seconds(1.5f);
+    window->Clicked();
+    Seconds(1.5f);
+    EXPECT_TRUE(Shown(7));
+}
+
+TEST_F(MenuTest, TheMenuButtonWaitsWhileTheBoardTakesNoTaps) {
+    engine->can_click = false;
+    Tap(Main_References::control->headerFooterScript->buttonMenu->object());
+    Seconds(1.0f);
+    EXPECT_FALSE(window->window_is_active);
+    EXPECT_NE(window->current_window, 7);
+}
+
+TEST_F(MenuTest, NewGameStartsAFreshGameAndShareGoesToTheSocialClient) {
+    OpenMenu();
+    Tap(Control(7, "ButtonShare"));
+    EXPECT_EQ(engine->share_type, 5);
+    EXPECT_EQ(FacebookS::controls->shares, 1);
+    EXPECT_EQ(window->FetchRandomSharePhrase(), "Share to earn 2 suit changes!");
+
+    const CardRef first = engine->cardsList.front();
+    Tap(Control(7, "ButtonNewGame"));
+    Seconds(1.5f);
+    EXPECT_FALSE(window->window_is_active);
+    EXPECT_FALSE(window->game_restart_pending);
+    for (int i = 0; i < 1200 && !(engine->game_started && engine->can_click &&
+                                  !engine->cardsList.empty() && engine->cardsList.front() != first);
+         ++i) {
+        scene.Tick(kDt);
+    }
+    ASSERT_FALSE(engine->cardsList.empty());
+    EXPECT_NE(engine->cardsList.front(), first);  // dealt anew
+}
+
+TEST_F(MenuTest, TheLinksOpenOnlyCheckedAddresses) {
+    LogCapture log;
+    player->gameData.email = "help@tarnwick.example";
+    player->gameData.contact_url = "https://tarnwick.example/contact";
+    OpenMenu();
+    Tap(Control(7, "ButtonEmail"));
+    Tap(Control(7, "ButtonContactUs"));
+    window->ButtonRateAndroid();  // no desktop handler takes store addresses
+    EXPECT_EQ(window->urlOpener->opened(),
+              (std::vector<std::string>{"mailto:help@tarnwick.example",
+                                        "https://tarnwick.example/contact"}));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "market://details?id="));
+    // A mail address that would add fields to the draft is refused.
+    player->gameData.email = "a@b?attach=/etc/passwd";
+    window->ButtonEmail();
+    EXPECT_EQ(window->urlOpener->opened().size(), 2u);
+}
+
+TEST_F(MenuTest, HelpButtonsAndTheFreeSuitChanges) {
+    window->ButtonDiamondTrophy();
+    Seconds(1.2f);
+    EXPECT_EQ(window->current_help_window, 5);
+    CloseAll();
+    window->ButtonTrophyInfo();
+    Seconds(1.2f);
+    EXPECT_EQ(window->current_help_window, 8);
+    CloseAll();
+    const int32_t before = player->suit_change_count;
+    window->ButtonAddSuitChange(0);
+    EXPECT_EQ(player->suit_change_count, before + player->gameData.suit_change_free);
+}
+
+// Pictures of the menu and the tips menu (build folder).
+TEST(MenuScreenshot, DrawsTheMenu) {
+    DrawnScene d;
+    ASSERT_TRUE(d.sdl.ok()) << d.sdl.error();
+    MainWindow& window = *Main_References::control->mainWindowScript;
+    window.ButtonMenu();
+    d.Run(1.5f);
+    EXPECT_TRUE(d.Shot("menu"));
+    window.ButtonTips();
+    d.Run(2.0f);
+    EXPECT_EQ(window.current_window, 12);
+    EXPECT_TRUE(d.Shot("tips_menu"));
+}
+
+}  // namespace
+}  // namespace tw
