@@ -104,9 +104,9 @@ int RunProgram(const std::vector<std::string>& args) {
     art.UseCache(&artCache);
     // Headless runs only record the addresses the game would open.
     UrlOpener urlOpener(!o.headless);
-    SceneBuilder builder(
-        scene, art,
-        SceneServices{&audio, &pointerInput, paths.dataDir, &http, &config, &urlOpener});
+    SceneBuilder builder(scene, art,
+                         SceneServices{&audio, &pointerInput, paths.dataDir, &http, &config,
+                                       &urlOpener, paths.cacheDir});
     builder.Build();
     mixer.HandTo(audio);
 

@@ -20,9 +20,10 @@ struct SceneServices {
     AudioDevice* audio = nullptr;
     PointerInput* pointer = nullptr;
     std::filesystem::path dataFolder;
-    HttpClient* http = nullptr;      // none: the game plays offline
-    const Config* config = nullptr;  // the online settings; none: every address empty
-    UrlOpener* urlOpener = nullptr;  // none: outside addresses are only recorded
+    HttpClient* http = nullptr;           // none: the game plays offline
+    const Config* config = nullptr;       // the online settings; none: every address empty
+    UrlOpener* urlOpener = nullptr;       // none: outside addresses are only recorded
+    std::filesystem::path cacheFolder{};  // downloads (game-data bundles); empty: none kept
 };
 
 // Builds the program's scene: every object, its placement, its art and its wiring. Each

@@ -16,6 +16,7 @@
 #include "platform/ui/loading_effect.h"
 #include "platform/ui/text.h"
 #include "scene/scene_builder.h"
+#include "scene/scene_parts.h"
 #include "state/ad_control.h"
 #include "state/asset_manager.h"
 #include "state/facebook_s.h"
@@ -149,7 +150,8 @@ void SceneBuilder::BuildHub() {
     if (services_.http != nullptr) {
         scene_.CreateObject("HttpClient").AddComponent<HttpPump>().client = services_.http;
     }
-    scene_.CreateObject("AssetManager").AddComponent<AssetManager>();
+    SetUpGameData(scene_, services_,
+                  scene_.CreateObject("AssetManager").AddComponent<AssetManager>());
     scene_.CreateObject("InternetRetry").AddComponent<InternetRetry>();
 
     Engine& engine = scene_.CreateObject("Engine").AddComponent<Engine>();

@@ -81,6 +81,7 @@ MainWindow& MakeMainWindow(Scene& scene, const ArtBook& book, Canvas* table) {
     BuildFriendsWindow(kit, *window.subWindows[2], window);
     BuildShopWindow(kit, *window.subWindows[9], window);
     BuildRewardPopups(kit, window);
+    BuildConnectionWindow(scene, book, *window.subWindows[10], window);
     const std::array<SpriteRef, 52> noFaces{};
     const GameControl* player = GameControl::control;
     BuildMenuPage(kit, *window.subWindows[6], window, art);

@@ -178,13 +178,9 @@ void BuildProfileWindow(const WindowLayoutKit& kit, SceneObject& sub, MainWindow
     kit.Label(&none, {0, 60}, {420, 80},
               "No trophies yet. Finish a game with one pile left to earn a diamond.", 22,
               WindowLayoutKit::kInk);
-    Button& how = kit.CaptionButton("ButtonNoTrophies", &none, {0, -50}, {260, 60},
-                                    refs.buttonGreen, kWhite, "How To Win", [&window] {
-                                        window.no_trophies_from_profile = true;
-                                        window.pending_window = 9;
-                                        window.help_window = 50;
-                                        window.StartRoutine(window.DelayedHide());
-                                    });
+    Button& how =
+        kit.CaptionButton("ButtonNoTrophies", &none, {0, -50}, {260, 60}, refs.buttonGreen, kWhite,
+                          "How To Win", [&window] { window.ButtonNoTrophies(); });
     p.noTrophiesButton = &how.object();
     p.noTrophiesYet = &none;
     none.SetActive(false);

@@ -1,31 +1,62 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "platform/core/component.h"
 #include "platform/core/routine.h"
+#include "platform/net/bundle.h"
+#include "platform/net/bundle_cache.h"
 
 namespace tw {
 
-// The game-data manager. So far only what the game-server client hands it; the bundle
-// download and the version rules come with the game-data work. Until then the two
-// operations record their calls.
+class GameControl;
+
+// The game-data manager: loads the game-data bundle of the saved version at start-up,
+// brings the record to the version the game server names, and takes the server-time
+// reply (the server clock and the season facts).
+//
+// Versions: the built-in one (GameControl.version_game_data_build, the defaults of
+// GameData), the saved one (GameControl.version_game_data, kept in the save file) and
+// the server's. A bundle is downloaded when the server names a version other than the
+// one loaded in this run; the bundles are kept by version in the cache folder, so a
+// version already downloaded starts without a download.
 class AssetManager : public Component {
   public:
     static AssetManager* control;
+    static constexpr const char* kGameDataEntry = "game_data.json";
 
-    // Handler of the server-time reply text. Completed with the game-data manager.
-    void HandleGetServerInfo(const std::string& text);
-    // Brings the game data to a server version. Completed with the game-data manager.
+    GameControl* gameControl = nullptr;  // taken before the first frame
+    bool downloading = false;            // a bundle download runs; at most one at a time
+    BundleRef bundle;                    // the bundle loaded last, or none
+    std::string bundle_url;              // the bundle's address on this platform; set in the scene
+    std::unique_ptr<BundleCache> bundles;  // set in the scene; none: every download fails
+
+    // The version whose parameters the record holds in this run: the built-in one until a
+    // bundle was taken. "Already downloaded" is decided against it.
+    uint32_t version_loaded = 0;
+
+    // The start-up load of the saved version, then the first server-time request.
+    Routine LoadGameData();
+    // Brings the record to the server's version, then saves the player state.
     Routine UpdateData(uint32_t version);
-
-    std::vector<std::string> serverInfoReplies;  // stand-in records
-    std::vector<uint32_t> dataUpdates;
+    // Downloads (or takes from the cache) and loads one bundle version.
+    Routine UpdateGameData(uint32_t version);
+    // Copies the downloaded parameters into GameControl.gameData. False when the text is
+    // not a record of `version` (see the .cpp); then nothing changes.
+    bool InitGameData(std::string_view text, uint32_t version);
+    // Handler of the server-time reply text, called by the game-server client.
+    void HandleGetServerInfo(const std::string& text);
+    // Starts LoadGameData once the player state is loaded.
+    Routine WaitForGameControlInit();
+    // Chooses bundle_url by platform; this build knows one platform.
+    void SelectBundleUrl();
 
   protected:
     void Created() override;
+    void Started() override;
     void Destroyed() override;
 };
 

@@ -1,30 +1,56 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/component.h"
 #include "platform/core/routine.h"
+#include "platform/core/vec.h"
+#include "platform/render/sprite.h"
 
 namespace tw {
 
-// The connection window's content (the main window's sub-window 11). So far the word the
-// engine gives it after a result was saved, and the two operations the main window calls,
-// which only count their calls until the connection window is built.
+class Button;
+class Image;
+class Text;
+
+// The connection window's content (the main window's sub-window 11): while it is open it
+// checks the connection every 0.5 s and shows the offline or the restored state, with
+// the loading effect 1 turning. It also gives the log line of a successful server save.
+// The component lives on an object of its own, so its routine outlives the window's
+// closing by the one refresh that follows it.
 class InternetRetry : public Component {
   public:
-    // Logs "SaveSuccess".
-    void SaveSuccess();
+    static constexpr int kLoadingEffectId = 1;
+
+    // Scene references, set in the scene.
+    Image* iconFace = nullptr;
+    Image* iconLink1 = nullptr;
+    Image* iconLink2 = nullptr;
+    Text* textNoInternet = nullptr;
+    Text* textYesInternet = nullptr;
+    Button* buttonOK = nullptr;  // both handlers belong to the main window
+    Button* buttonContinue = nullptr;
+    SpriteRef faceNoInternet;
+    SpriteRef faceYesInternet;
 
     bool window_is_active = false;  // the checking routine is to go on
+    Color colorRed{1, 0, 0, 1};     // the offline links alternate between it and white
 
-    // Completed with the connection window.
-    void UpdateWindowContents() { ++contentUpdates; }
+    // Shows the current state of the connection (FacebookS::HasInternet).
+    void UpdateWindowContents();
+    // The checking routine, started by the main window when sub-window 11 has moved in.
+    // Starting it again ends the one before, so one routine checks at a time.
     Routine StartLinkFlashing();
-
-    int contentUpdates = 0;  // stand-in records
-    int linkFlashingRuns = 0;
+    // Logs "SaveSuccess".
+    void SaveSuccess();
 
   protected:
     // Registers in the scene hub before the first frame.
     void Started() override;
+
+  private:
+    int32_t flashingRun_ = 0;  // the routine whose run this is; older runs end
+    bool linksRed_ = false;    // the offline links' colour at the last refresh
 };
 
 }  // namespace tw

@@ -174,6 +174,13 @@ class MainWindow : public GUIPanel {
     void InvokeFirstMedalWindow(int32_t grade);
     void InvokeNewFriendsWindow();
 
+    // --- The connection window's banner (main_window_connection.cpp) ---
+    // State 1: green "Internet Restored!"; any other: red "No Internet!".
+    void UpdateInternetRetryWindow(int32_t state);
+    // The longer restored title is set smaller; this gives the banner its title size back.
+    void RestoreBannerTitleSize();
+    int32_t bannerTitleSize = 0;  // the title size while the restored title is shown, else 0
+
     // --- Sub-windows and helpers (main_window.cpp) ---
     void SetSubWindows(int32_t n);
     void UpdateLoginButtonBackground(int32_t subWindow, int32_t page);

@@ -49,7 +49,9 @@ void MainWindow::LoadSettings() {
     UpdateMusicVolume();
     LoadAssist(settings, "AssistArrowsOn", assistArrowsToggle);
     LoadAssist(settings, "AssistColorsOn", assistColorsToggle);
-    if (settings.HasKey("FriendWindow")) friend_window = settings.GetInt("FriendWindow");
+    // The board has two modes; any other stored value would list nobody.
+    if (settings.HasKey("FriendWindow"))
+        friend_window = settings.GetInt("FriendWindow") == 1 ? 1 : 0;
     if (settings.HasKey("SaveBatteryOn")) {
         const bool on = settings.GetInt("SaveBatteryOn") == 1;
         if (saveBatteryToggle != nullptr) saveBatteryToggle->SetIsOn(on);

@@ -72,10 +72,12 @@ TEST_F(ServerRepliesTest, ASaveReplyKeepsOrReplacesTheTrophyListAndAsksForNewGam
         web().SaveUser(1);
         Reply("save_user", "{\"trophyJson\":" + tc.trophyJson + ",\"version_game_data\":6}");
         EXPECT_EQ(gc.trophyList.size(), tc.trophies);
-        EXPECT_EQ(AssetManager::control->dataUpdates, std::vector<uint32_t>{6});
+        EXPECT_TRUE(log.Contains("Downloading New Version : 6"));  // the game data follows
         EXPECT_TRUE(log.Contains("FetchNewServerInfo"));
         EXPECT_EQ(gc.timer_fetch_rank, gc.gameData.minutes_until_fetch_rank * 60.0f);
-        EXPECT_EQ(gc.saves, saves + 1);
+        // The reply's own save, and the one that ends the game-data update (its download
+        // fails at once: this scene has no bundle address).
+        EXPECT_EQ(gc.saves, saves + 2);
         EXPECT_TRUE(g().engine->server_save_success);
     }
 }

@@ -350,7 +350,9 @@ TEST_F(WebControlTest, AReplyThatIsNoRecordReachesNoHandlerAndTakesTheErrorPath)
             EXPECT_TRUE(web().fetch_friends_null);
         }
         if (kind == "server_info") {
-            EXPECT_TRUE(AssetManager::control->serverInfoReplies.empty());
+            // Not handed to the game-data manager, which would log its own word on it.
+            EXPECT_FALSE(log.Contains("Server time reply"));
+            EXPECT_FALSE(gc.first_time_server_fetch);
             EXPECT_TRUE(log.Contains("ErrorServerInfo"));
         }
         // The save and the user fetch are retried after 1 s, the server time after 5 s.

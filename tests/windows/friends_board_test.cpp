@@ -137,5 +137,24 @@ TEST_F(FriendsBoardTest, AProfileOpensFromItsRow) {
     EXPECT_EQ(window->bannerText->text, "Friend x5x");
 }
 
+TEST_F(FriendsBoardTest, TheMenuOpensTheBoard) {
+    player->friendsBox = {Friend("x5x", 50, 1)};
+    window->ButtonMenu();
+    Seconds(1.5f);
+    Tap(CentreOf(SubWindow(7), "ButtonFriends"));
+    Seconds(2.0f);
+    EXPECT_TRUE(BoardShown());
+    EXPECT_EQ(board->_data.size(), 2u);
+}
+
+TEST_F(FriendsBoardTest, AStoredModeOtherThanTheTwoReadsAllTime) {
+    for (int32_t stored : {1, 7, -1}) {
+        SCOPED_TRACE(stored);
+        scene.settings().SetInt("FriendWindow", stored);
+        window->LoadSettings();
+        EXPECT_EQ(window->friend_window, stored == 1 ? 1 : 0);
+    }
+}
+
 }  // namespace
 }  // namespace tw

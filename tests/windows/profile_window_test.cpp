@@ -53,6 +53,9 @@ TEST_F(ProfileWindowTest, NoTrophiesPanelHasItsButtonOnTheOwnProfileOnly) {
     EXPECT_EQ(window->bannerText->text, "Ada");
     EXPECT_TRUE(Active(profile->noTrophiesYet));
     EXPECT_TRUE(Active(profile->noTrophiesButton));
+    Tap(profile->noTrophiesButton->WorldPosition().xy());
+    Seconds(1.5f);
+    EXPECT_EQ(window->current_help_window, 50);
     window->ButtonClose();
     Seconds(1.5f);
     OpenProfile("x7x");

@@ -1,0 +1,118 @@
+#include "platform/net/bundle.h"
+
+#include <zip.h>
+
+namespace tw {
+
+struct Bundle::Archive {
+    zip_t* zip = nullptr;
+    ~Archive() {
+        if (zip != nullptr) zip_discard(zip);
+    }
+};
+
+namespace {
+
+std::string ZipErrorText(int code) {
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    std::string text = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    return text;
+}
+
+}  // namespace
+
+Bundle::Bundle(std::string bytes)
+    : bytes_(std::move(bytes)), archive_(std::make_unique<Archive>()) {}
+
+Bundle::~Bundle() = default;
+
+Result<BundleRef> Bundle::Open(std::string bytes) {
+    // libzip takes zero bytes for an empty archive; an empty download is no bundle.
+    if (bytes.empty()) return Result<BundleRef>::Fail("empty: not a zip archive");
+    if (bytes.size() > kMaxArchiveBytes) {
+        return Result<BundleRef>::Fail("archive of " + std::to_string(bytes.size()) +
+                                       " bytes is larger than the limit of " +
+                                       std::to_string(kMaxArchiveBytes));
+    }
+    std::shared_ptr<Bundle> bundle(new Bundle(std::move(bytes)));
+    zip_error_t error;
+    zip_error_init(&error);
+    // The source reads the bundle's own buffer, which lives as long as the archive.
+    zip_source_t* source =
+        zip_source_buffer_create(bundle->bytes_.data(), bundle->bytes_.size(), 0, &error);
+    if (source == nullptr) {
+        std::string why = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        return Result<BundleRef>::Fail(why);
+    }
+    bundle->archive_->zip = zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error);
+    if (bundle->archive_->zip == nullptr) {
+        std::string why = "not a zip archive (" + std::string(zip_error_strerror(&error)) + ")";
+        zip_error_fini(&error);
+        zip_source_free(source);
+        return Result<BundleRef>::Fail(why);
+    }
+    zip_error_fini(&error);
+    return Result<BundleRef>::Ok(std::move(bundle));
+}
+
+Bundle::Entry Bundle::ReadText(std::string_view name) const {
+    Entry entry;
+    zip_t* zip = archive_->zip;
+    const std::string key(name);
+    const zip_int64_t index = zip_name_locate(zip, key.c_str(), ZIP_FL_ENC_RAW);
+    if (index < 0) return entry;  // Missing
+
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(zip, static_cast<zip_uint64_t>(index), 0, &st) != 0) {
+        entry.status = EntryStatus::Unreadable;
+        entry.error = zip_strerror(zip);
+        return entry;
+    }
+    if ((st.valid & ZIP_STAT_SIZE) != 0 && st.size > kMaxEntryBytes) {
+        entry.status = EntryStatus::TooLarge;
+        entry.error = "declares " + std::to_string(st.size) + " bytes, more than the limit of " +
+                      std::to_string(kMaxEntryBytes);
+        return entry;
+    }
+    zip_file_t* file = zip_fopen_index(zip, static_cast<zip_uint64_t>(index), 0);
+    if (file == nullptr) {
+        entry.status = EntryStatus::Unreadable;
+        entry.error = zip_strerror(zip);
+        return entry;
+    }
+    // One byte beyond the limit tells an entry that lies about its size.
+    std::string text(kMaxEntryBytes + 1, '\0');
+    size_t got = 0;
+    while (got < text.size()) {
+        const zip_int64_t n = zip_fread(file, text.data() + got, text.size() - got);
+        if (n < 0) {
+            entry.status = EntryStatus::Unreadable;
+            entry.error = zip_file_strerror(file);
+            zip_fclose(file);
+            return entry;
+        }
+        if (n == 0) break;
+        got += static_cast<size_t>(n);
+    }
+    const int closed = zip_fclose(file);
+    if (got > kMaxEntryBytes) {
+        entry.status = EntryStatus::TooLarge;
+        entry.error = "holds more than the limit of " + std::to_string(kMaxEntryBytes) + " bytes";
+        return entry;
+    }
+    if (closed != 0) {
+        entry.status = EntryStatus::Unreadable;
+        entry.error = ZipErrorText(closed);
+        return entry;
+    }
+    text.resize(got);
+    entry.status = EntryStatus::Ok;
+    entry.text = std::move(text);
+    return entry;
+}
+
+}  // namespace tw

@@ -1,0 +1,88 @@
+#include "platform/net/reachability_checker.h"
+
+#include <string_view>
+
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
+#include "platform/net/http_client.h"
+
+namespace tw {
+namespace {
+
+std::string_view Trimmed(std::string_view s) {
+    const char* space = " \t\r\n";
+    const size_t first = s.find_first_not_of(space);
+    if (first == std::string_view::npos) return {};
+    return s.substr(first, s.find_last_not_of(space) - first + 1);
+}
+
+const char* StateName(ReachabilityState s) {
+    switch (s) {
+        case ReachabilityState::Offline:
+            return "offline";
+        case ReachabilityState::Pending:
+            return "pending";
+        case ReachabilityState::Error:
+            return "no answer";
+        case ReachabilityState::Mismatch:
+            return "unexpected answer";
+        case ReachabilityState::Verified:
+            return "verified";
+    }
+    return "?";
+}
+
+}  // namespace
+
+void ReachabilityChecker::Started() {
+    Probe();
+}
+
+void ReachabilityChecker::Destroyed() {
+    self_.reset();
+}
+
+void ReachabilityChecker::Update() {
+    if (state_ == ReachabilityState::Pending || state_ == ReachabilityState::Verified) return;
+    if (http == nullptr || url.empty()) return;
+    sinceProbe_ += scene().time().unscaledDeltaTime;
+    if (sinceProbe_ >= kRetrySeconds) Probe();
+}
+
+void ReachabilityChecker::Recheck() {
+    if (state_ != ReachabilityState::Pending) Probe();
+}
+
+void ReachabilityChecker::Probe() {
+    sinceProbe_ = 0;
+    if (http == nullptr || url.empty()) {
+        state_ = ReachabilityState::Offline;
+        return;
+    }
+    state_ = ReachabilityState::Pending;
+    HttpRequest probe;
+    probe.url = url;
+    probe.timeoutSeconds = kProbeTimeoutSeconds;
+    std::weak_ptr<ReachabilityChecker*> weak = self_;
+    http->Send(std::move(probe), [weak](const HttpResponse& response) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (!response.responded) {
+            (*self)->Settle(ReachabilityState::Error);
+        } else if (response.status == 200 && Trimmed(response.body) == kExpectedBody) {
+            (*self)->Settle(ReachabilityState::Verified);
+        } else {
+            (*self)->Settle(ReachabilityState::Mismatch);
+        }
+    });
+}
+
+void ReachabilityChecker::Settle(ReachabilityState state) {
+    sinceProbe_ = 0;
+    state_ = state;
+    // One line per change of outcome, not one per probe while the connection stays down.
+    if (state != lastSettled_) Log::Info(std::string("Connection check: ") + StateName(state));
+    lastSettled_ = state;
+}
+
+}  // namespace tw

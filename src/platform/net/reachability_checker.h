@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/component.h"
+#include "platform/net/reachability.h"
+
+namespace tw {
+
+class HttpClient;
+
+// Verifies the internet connection by fetching a small probe address over the HTTP
+// layer. The probe must answer with status 200 and the body kExpectedBody (surrounding
+// white space aside): anything else that answers is a log-in portal or a wrong host
+// (Mismatch), no answer is Error. Without an address or an HTTP client the state stays
+// Offline and nothing is sent.
+//
+// The first probe goes out when the checker starts. While the state is not Verified a
+// new probe follows kRetrySeconds of real time after the last one ended (real time, so
+// a game frozen behind a dialog keeps checking). Recheck() probes again at once; the
+// clients call it when one of their requests got no response.
+class ReachabilityChecker : public Component, public Reachability {
+  public:
+    static constexpr float kRetrySeconds = 5;
+    static constexpr double kProbeTimeoutSeconds = 10;
+    static constexpr const char* kExpectedBody = "tarnwick-online";
+
+    HttpClient* http = nullptr;  // set in the scene
+    std::string url;             // the probe address; empty: offline
+
+    ReachabilityState State() const override { return state_; }
+    // A probe now, unless one is on its way.
+    void Recheck();
+
+  protected:
+    void Started() override;
+    void Update() override;
+    void Destroyed() override;
+
+  private:
+    void Probe();
+    void Settle(ReachabilityState state);
+
+    ReachabilityState state_ = ReachabilityState::Offline;
+    ReachabilityState lastSettled_ = ReachabilityState::Offline;
+    float sinceProbe_ = 0;
+    // Completions hold this weakly: one that arrives after the checker is gone does nothing.
+    std::shared_ptr<ReachabilityChecker*> self_ = std::make_shared<ReachabilityChecker*>(this);
+};
+
+}  // namespace tw

@@ -1,0 +1,145 @@
+#include "platform/net/reachability_checker.h"
+
+#include <gtest/gtest.h>
+
+#include "../../support/fake_http_client.h"
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
+
+namespace tw {
+namespace {
+
+constexpr float kDt = 1.0f / 60.0f;
+const std::string kProbe = "http://127.0.0.1:9/online.txt";
+
+struct ReachabilityTest : ::testing::Test {
+    ReachabilityTest() { Log::SetEchoToStderr(false); }
+    ~ReachabilityTest() override { Log::SetEchoToStderr(true); }
+
+    ReachabilityChecker& Make(std::string url, HttpClient* client) {
+        checker = &scene.CreateObject("Reachability").AddComponent<ReachabilityChecker>();
+        checker->http = client;
+        checker->url = std::move(url);
+        return *checker;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            scene.Tick(kDt);
+            http.Poll();
+        }
+    }
+    void Seconds(float s) { Frames(static_cast<int>(s / kDt + 0.5f)); }
+
+    LogCapture log;
+    Scene scene;
+    test::FakeHttpClient http;
+    ReachabilityChecker* checker = nullptr;
+};
+
+TEST_F(ReachabilityTest, EachAnswerGivesItsState) {
+    struct Case {
+        const char* what;
+        HttpResponse response;
+        ReachabilityState state;
+    };
+    const Case cases[] = {
+        {"the expected text", {true, 200, "tarnwick-online", ""}, ReachabilityState::Verified},
+        {"the text and a line end",
+         {true, 200, "tarnwick-online\r\n", ""},
+         ReachabilityState::Verified},
+        {"a log-in portal",
+         {true, 200, "<html>Sign in to the Wi-Fi</html>", ""},
+         ReachabilityState::Mismatch},
+        {"the text with another status",
+         {true, 302, "tarnwick-online", ""},
+         ReachabilityState::Mismatch},
+        {"an empty answer", {true, 204, "", ""}, ReachabilityState::Mismatch},
+        {"no answer", {false, 0, "", "connection refused"}, ReachabilityState::Error},
+    };
+    for (const Case& c : cases) {
+        Scene own;
+        test::FakeHttpClient client;
+        ReachabilityChecker& r = own.CreateObject("r").AddComponent<ReachabilityChecker>();
+        r.http = &client;
+        r.url = kProbe;
+        EXPECT_EQ(r.State(), ReachabilityState::Offline) << c.what;
+        own.Tick(kDt);  // starts: the probe goes out
+        ASSERT_EQ(client.sent.size(), 1u) << c.what;
+        EXPECT_EQ(client.sent[0].method, "GET");
+        EXPECT_EQ(client.sent[0].url, kProbe);
+        EXPECT_EQ(r.State(), ReachabilityState::Pending) << c.what;
+        EXPECT_FALSE(r.Verified());
+        client.Answer(0, c.response);
+        client.Poll();
+        EXPECT_EQ(r.State(), c.state) << c.what;
+        EXPECT_EQ(r.Verified(), c.state == ReachabilityState::Verified) << c.what;
+    }
+}
+
+TEST_F(ReachabilityTest, WithoutAnAddressOrClientItStaysOfflineAndSendsNothing) {
+    Make("", &http);
+    Seconds(12);
+    EXPECT_EQ(checker->State(), ReachabilityState::Offline);
+    checker->Recheck();
+    EXPECT_EQ(checker->State(), ReachabilityState::Offline);
+    Make(kProbe, nullptr);
+    Seconds(12);
+    EXPECT_EQ(checker->State(), ReachabilityState::Offline);
+    EXPECT_TRUE(http.sent.empty());
+}
+
+TEST_F(ReachabilityTest, ProbesAgainWhileNotVerifiedAndStopsOnceVerified) {
+    Make(kProbe, &http);
+    Frames(1);
+    ASSERT_EQ(http.sent.size(), 1u);
+    // While a probe is on its way no other one goes out, however long it takes.
+    Seconds(ReachabilityChecker::kRetrySeconds * 2);
+    EXPECT_EQ(http.sent.size(), 1u);
+    http.Fail(0);
+    Frames(1);
+    EXPECT_EQ(checker->State(), ReachabilityState::Error);
+    Seconds(ReachabilityChecker::kRetrySeconds - 0.5f);
+    EXPECT_EQ(http.sent.size(), 1u);
+    Seconds(0.6f);
+    ASSERT_EQ(http.sent.size(), 2u);
+    EXPECT_EQ(checker->State(), ReachabilityState::Pending);
+    http.Reply(0, 200, "<html>portal</html>");
+    Seconds(ReachabilityChecker::kRetrySeconds + 0.1f);
+    ASSERT_EQ(http.sent.size(), 3u);  // a mismatch is tried again too
+    http.Reply(0, 200, "tarnwick-online");
+    Frames(1);
+    EXPECT_TRUE(checker->Verified());
+    Seconds(ReachabilityChecker::kRetrySeconds * 3);
+    EXPECT_EQ(http.sent.size(), 3u);
+    // A client whose request failed asks for a new check: not verified until it answers.
+    checker->Recheck();
+    EXPECT_EQ(http.sent.size(), 4u);
+    EXPECT_FALSE(checker->Verified());
+    checker->Recheck();  // one probe at a time
+    EXPECT_EQ(http.sent.size(), 4u);
+    EXPECT_TRUE(log.Contains("Connection check: no answer"));
+    EXPECT_TRUE(log.Contains("Connection check: verified"));
+}
+
+TEST_F(ReachabilityTest, TheRetryCountsRealTimeWhileGameTimeIsFrozen) {
+    Make(kProbe, &http);
+    Frames(1);
+    http.Fail(0);
+    Frames(1);
+    scene.time().timeScale = 0;
+    Seconds(ReachabilityChecker::kRetrySeconds + 0.1f);
+    EXPECT_EQ(http.sent.size(), 2u);
+}
+
+TEST_F(ReachabilityTest, AnAnswerAfterTheCheckerIsGoneIsHarmless) {
+    Make(kProbe, &http);
+    Frames(1);
+    checker->object().Destroy();
+    Frames(1);
+    http.Reply(0, 200, "tarnwick-online");
+    http.Poll();
+    SUCCEED();
+}
+
+}  // namespace
+}  // namespace tw

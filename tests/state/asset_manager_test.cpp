@@ -1,0 +1,333 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "game_data_scene.h"
+#include "platform/ui/slider.h"
+
+namespace tw {
+namespace {
+
+const std::string kServerTime =
+    R"({"dateTime":"2026-03-01 12:30:00","version_game_data":%V%,"seasonal_active":true,)"
+    R"("rating_version":3,"dateSeasonEnd":"2026-03-31 00:00:00","version_build":42})";
+
+std::string ServerTimeNaming(uint32_t version) {
+    std::string text = kServerTime;
+    text.replace(text.find("%V%"), 3, std::to_string(version));
+    return text;
+}
+
+using AssetManagerTest = GameDataTest;
+
+TEST_F(AssetManagerTest, TheBuiltInVersionLoadsNothingAndAsksForTheTimeOnceOnline) {
+    SaveVersion(3);  // an older saved version loads nothing either
+    Start(&http).Frames(30);
+    EXPECT_TRUE(log.Contains("VersionGameDataSaved: 3"));
+    EXPECT_EQ(BundleRequests(), 0u);
+    run.reset();
+    log.Clear();
+    SaveVersion(5);
+    GameDataRun& r = Start(&http);
+    r.Frames(30);
+    EXPECT_TRUE(log.Contains("VersionGameDataSaved: 5"));
+    EXPECT_TRUE(log.Contains("Is Linux"));
+    EXPECT_EQ(BundleRequests(), 0u);
+    EXPECT_EQ(r.gc->gameData.combo_count, 10);
+    EXPECT_EQ(ServerTimeRequests(), 0u);
+    // What the social client does once it first sees a verified connection.
+    r.gc->internet_was_reached = true;
+    r.Frames(1);
+    EXPECT_EQ(ServerTimeRequests(), 1u);
+}
+
+TEST_F(AssetManagerTest, ASavedNewerVersionStartsFromTheCacheOfflineBeforeAskingForTheTime) {
+    PutInCache(7, BundleOf(GameDataJson(7, R"(,"combo_count":12,"games_per_ad":3)")));
+    SaveVersion(7);
+    GameDataRun& r = Start(&http);
+    FacebookS::controls->internet_verified = false;  // no connection
+    EXPECT_TRUE(log.Contains("VersionGameDataSaved: 7"));
+    EXPECT_EQ(BundleRequests(), 0u);
+    EXPECT_TRUE(log.Contains("NoErrorAfterGameDataDownload:0"));
+    EXPECT_TRUE(log.Contains("GameDataInit V:7"));
+    EXPECT_FALSE(r.assets->downloading);
+    EXPECT_EQ(r.gc->gameData.version_game_data, 7u);
+    EXPECT_EQ(r.gc->gameData.games_per_ad, 3);
+    // The new combo threshold reaches the game and the header's move slider together.
+    EXPECT_EQ(r.gc->gameData.combo_count, 12);
+    EXPECT_EQ(r.gc->combo_count_for_suit_change, 12);
+    EXPECT_EQ(r.header->moveCountSlider->maxValue, 12);
+    r.Frames(10);
+    EXPECT_EQ(ServerTimeRequests(), 0u);
+    // What the social client does once it first sees a verified connection.
+    FacebookS::controls->internet_verified = true;
+    r.gc->internet_was_reached = true;
+    r.Frames(1);
+    EXPECT_EQ(ServerTimeRequests(), 1u);
+}
+
+TEST_F(AssetManagerTest, ASavedNewerVersionNotCachedIsDownloadedAndKept) {
+    SaveVersion(7);
+    GameDataRun& r = Start(&http);
+    ASSERT_EQ(BundleRequests(), 1u);
+    EXPECT_EQ(http.sent[0].method, "GET");
+    EXPECT_TRUE(r.assets->downloading);
+    // The server time waits for the start-up load even once online.
+    r.gc->internet_was_reached = true;
+    r.Frames(5);
+    EXPECT_EQ(ServerTimeRequests(), 0u);
+    const std::string bundle = BundleOf(GameDataJson(7, R"(,"share_count":4)"));
+    Answer(200, bundle);
+    EXPECT_FALSE(r.assets->downloading);
+    EXPECT_EQ(r.gc->gameData.share_count, 4);
+    EXPECT_EQ(testing::ReadText(Cached(7)), bundle);
+    r.Frames(2);
+    EXPECT_EQ(ServerTimeRequests(), 1u);
+
+    // The next start takes it from the cache without a request.
+    http.sent.clear();
+    GameDataRun& again = Start(&http);
+    EXPECT_EQ(BundleRequests(), 0u);
+    EXPECT_EQ(again.gc->gameData.share_count, 4);
+}
+
+TEST_F(AssetManagerTest, AReplyDuringTheStartUpDownloadWaitsForIt) {
+    SaveVersion(7);
+    GameDataRun& r = Start(&http);
+    ASSERT_EQ(BundleRequests(), 1u);
+    r.assets->HandleGetServerInfo(ServerTimeNaming(7));
+    r.Frames(3);
+    EXPECT_EQ(BundleRequests(), 1u);
+    EXPECT_FALSE(log.Contains("Version : 7"));
+    Answer(200, BundleOf(GameDataJson(7)));
+    r.Frames(2);
+    EXPECT_TRUE(log.Contains("Version : 7 already downloaded"));
+    EXPECT_EQ(BundleRequests(), 1u);
+}
+
+TEST_F(AssetManagerTest, TheServerTimeReplySetsTheClockAndTheSeasonFacts) {
+    GameDataRun& r = Start(&http);
+    r.gc->server_timer = 77;
+    const int32_t saves = r.gc->saves;
+    r.assets->HandleGetServerInfo(ServerTimeNaming(5));
+    const GameData& d = r.gc->gameData;
+    EXPECT_EQ(d.dateTime, *UtcDateTime::FromParts(2026, 3, 1, 12, 30, 0));
+    EXPECT_EQ(d.dateSeasonEnd, *UtcDateTime::FromParts(2026, 3, 31));
+    EXPECT_TRUE(d.seasonal_active);
+    EXPECT_EQ(d.rating_version, 3);
+    EXPECT_EQ(d.version_build, 42);
+    EXPECT_TRUE(r.gc->first_time_server_fetch);
+    EXPECT_EQ(r.gc->server_timer, 0);
+    EXPECT_EQ(r.gc->NowServerTime(), d.dateTime);
+    // The version it names is the one loaded: nothing to download, a local save.
+    EXPECT_TRUE(log.Contains("Version : 5 already downloaded"));
+    EXPECT_EQ(BundleRequests(), 0u);
+    EXPECT_EQ(r.gc->saves, saves + 1);
+}
+
+TEST_F(AssetManagerTest, MalformedServerTimeRepliesChangeNothing) {
+    GameDataRun& r = Start(&http);
+    const std::string replies[] = {
+        "<html>gateway</html>",
+        "[1,2]",
+        R"({"version_game_data":9,"rating_version":4})",
+        R"({"dateTime":"yesterday","version_game_data":9})",
+    };
+    for (const std::string& reply : replies) {
+        r.assets->HandleGetServerInfo(reply);
+        EXPECT_FALSE(r.gc->first_time_server_fetch) << reply;
+        EXPECT_EQ(r.gc->gameData.rating_version, 1) << reply;
+    }
+    r.Frames(2);
+    EXPECT_EQ(BundleRequests(), 0u);
+    // A good clock without a version sets the clock and downloads nothing.
+    r.assets->HandleGetServerInfo(R"({"dateTime":"2026-03-01T00:00:00Z","rating_version":2})");
+    EXPECT_TRUE(r.gc->first_time_server_fetch);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "names no game-data version"));
+    r.Frames(2);
+    EXPECT_EQ(BundleRequests(), 0u);
+}
+
+TEST_F(AssetManagerTest, AnOlderVersionNamedByTheServerIsLoadedToo) {
+    PutInCache(6, BundleOf(GameDataJson(6, R"(,"rating_gold":1600)")));
+    SaveVersion(6);
+    GameDataRun& r = Start(&http);
+    EXPECT_EQ(r.gc->gameData.rating_gold, 1600);
+    const int32_t saves = r.gc->saves;
+    r.assets->HandleGetServerInfo(ServerTimeNaming(4));
+    EXPECT_TRUE(log.Contains("Downloading New Version : 4"));
+    ASSERT_EQ(BundleRequests(), 1u);
+    Answer(200, BundleOf(GameDataJson(4, R"(,"rating_gold":1400)")));
+    r.Frames(2);
+    EXPECT_EQ(r.gc->version_game_data, 4u);
+    EXPECT_EQ(r.gc->gameData.rating_gold, 1400);
+    EXPECT_EQ(r.gc->saves, saves + 1);  // the save after the update
+    // The saved version is 4 now.
+    run.reset();
+    log.Clear();
+    Start(nullptr);
+    EXPECT_TRUE(log.Contains("VersionGameDataSaved: 4"));
+}
+
+TEST_F(AssetManagerTest, TwoRepliesNamingOneNewVersionDownloadItOnce) {
+    GameDataRun& r = Start(&http);
+    const int32_t saves = r.gc->saves;
+    r.assets->HandleGetServerInfo(ServerTimeNaming(8));
+    r.assets->HandleGetServerInfo(ServerTimeNaming(8));
+    r.Frames(3);
+    ASSERT_EQ(BundleRequests(), 1u);
+    Answer(200, BundleOf(GameDataJson(8)));
+    r.Frames(3);
+    EXPECT_EQ(BundleRequests(), 1u);
+    EXPECT_TRUE(log.Contains("Version : 8 already downloaded"));
+    EXPECT_EQ(r.gc->version_game_data, 8u);
+    EXPECT_EQ(r.gc->saves, saves + 2);  // each update ends with a save
+}
+
+TEST_F(AssetManagerTest, TheBundleTakesTheParametersButNotTheServerFacts) {
+    GameDataRun& r = Start(&http);
+    r.gc->gameData.share_url = "kept-when-absent?";
+    r.assets->HandleGetServerInfo(ServerTimeNaming(6));
+    Answer(200, BundleOf(GameDataJson(6, R"(,"rating_version":9,"seasonal_active":false,)"
+                                         R"("version_build":99,"got_time":true,)"
+                                         R"("dateTime":"2020-01-01 00:00:00",)"
+                                         R"("rating_diamond":6000,"suit_change_free":7,)"
+                                         R"("minutes_until_fetch_rank":30,)"
+                                         R"("email":"team@example.org","share_divider":"-",)"
+                                         R"("unknown_key":1)")));
+    const GameData& d = r.gc->gameData;
+    EXPECT_EQ(d.version_game_data, 6u);
+    EXPECT_EQ(d.rating_diamond, 6000);
+    EXPECT_EQ(d.suit_change_free, 7);
+    EXPECT_EQ(d.minutes_until_fetch_rank, 30);
+    EXPECT_EQ(d.email, "team@example.org");
+    EXPECT_EQ(d.share_divider, "-");
+    EXPECT_EQ(d.share_extension, "html");  // absent: the built-in default
+    EXPECT_EQ(d.share_url, "");
+    // From the server-time reply, not from the bundle.
+    EXPECT_EQ(d.rating_version, 3);
+    EXPECT_TRUE(d.seasonal_active);
+    EXPECT_EQ(d.version_build, 42);
+    EXPECT_FALSE(d.got_time);
+    EXPECT_EQ(d.dateTime, *UtcDateTime::FromParts(2026, 3, 1, 12, 30, 0));
+}
+
+TEST_F(AssetManagerTest, ValuesThatWouldBreakTheGameKeepTheirPreviousValue) {
+    GameDataRun& r = Start(&http);
+    r.assets->HandleGetServerInfo(ServerTimeNaming(6));
+    Answer(200, BundleOf(GameDataJson(6, R"(,"combo_count":0,"games_per_ad":-2,)"
+                                         R"("minutes_until_fetch_rank":0,)"
+                                         R"("minutes_until_fetch_friends":-1,)"
+                                         R"("rating_gold":-5,"suit_change_free":-1,)"
+                                         R"("suit_change_friend_invite":-3,"share_count":-1,)"
+                                         R"("rating_bronze":0,"suit_change_1":30)")));
+    const GameData& d = r.gc->gameData;
+    EXPECT_EQ(d.version_game_data, 6u);
+    EXPECT_EQ(d.combo_count, 10);
+    EXPECT_EQ(r.gc->combo_count_for_suit_change, 10);
+    EXPECT_EQ(d.games_per_ad, 5);
+    EXPECT_EQ(d.minutes_until_fetch_rank, 10);
+    EXPECT_EQ(d.minutes_until_fetch_friends, 10);
+    EXPECT_EQ(d.rating_gold, 1500);
+    EXPECT_EQ(d.suit_change_free, 5);
+    EXPECT_EQ(d.suit_change_friend_invite, 10);
+    EXPECT_EQ(d.share_count, 2);
+    EXPECT_EQ(d.rating_bronze, 0);  // zero points is a choice, not a fault
+    EXPECT_EQ(d.suit_change_1, 30);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "combo_count = 0 is below 1; kept 10"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "games_per_ad = -2 is below 1; kept 5"));
+}
+
+TEST_F(AssetManagerTest, ABundleOfAnotherVersionIsNeitherTakenNorCached) {
+    GameDataRun& r = Start(&http);
+    r.assets->HandleGetServerInfo(ServerTimeNaming(7));
+    Answer(200, BundleOf(GameDataJson(6, R"(,"combo_count":14)")));
+    r.Frames(2);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "holds version 6, not the version asked for 7"));
+    EXPECT_EQ(r.gc->version_game_data, 5u);
+    EXPECT_EQ(r.gc->gameData.combo_count, 10);
+    EXPECT_FALSE(std::filesystem::exists(Cached(7)));
+    // The next reply naming 7 tries again; the host serves the right one by then.
+    r.assets->HandleGetServerInfo(ServerTimeNaming(7));
+    r.Frames(1);
+    ASSERT_EQ(BundleRequests(), 2u);
+    Answer(200, BundleOf(R"({"combo_count":14})"));  // no version named: taken as asked
+    EXPECT_EQ(r.gc->version_game_data, 7u);
+    EXPECT_EQ(r.gc->gameData.version_game_data, 7u);
+    EXPECT_EQ(r.gc->gameData.combo_count, 14);
+    EXPECT_TRUE(std::filesystem::exists(Cached(7)));
+}
+
+TEST_F(AssetManagerTest, EveryFailedDownloadLeavesTheDataAndTheSavedVersion) {
+    struct Case {
+        const char* what;
+        bool responded;
+        int status;
+        std::string body;
+        const char* line;
+    };
+    const std::string big(Bundle::kMaxEntryBytes + 10, ' ');
+    const Case cases[] = {
+        {"no response", false, 0, "", "Dumping Error GameData:0"},
+        {"an HTML page", true, 200, "<html>The resource you are looking for</html>",
+         "ERROR downloading bundle"},
+        {"an error status", true, 404, "Not Found", "ERROR downloading bundle"},
+        {"no entry", true, 200, test::MakeZip({{"readme.txt", "hi"}}), "NO BUNDLE OBJECT FOUND"},
+        {"the entry one folder up", true, 200,
+         test::MakeZip({{"../game_data.json", GameDataJson(7)}}), "NO BUNDLE OBJECT FOUND"},
+        {"an oversize entry", true, 200, test::MakeZip({{"game_data.json", big}}),
+         "NO BUNDLE OBJECT FOUND"},
+        {"an entry that is not JSON", true, 200, BundleOf("combo_count=3"), "is not a JSON object"},
+    };
+    GameDataRun& r = Start(&http);
+    for (const Case& c : cases) {
+        log.Clear();
+        const size_t before = BundleRequests();
+        r.assets->HandleGetServerInfo(ServerTimeNaming(7));
+        r.Frames(1);
+        ASSERT_EQ(BundleRequests(), before + 1) << c.what;
+        EXPECT_TRUE(r.assets->downloading) << c.what;
+        http.Answer(0, HttpResponse{c.responded, c.status, c.body, c.responded ? "" : "refused"});
+        r.Frames(2);
+        EXPECT_TRUE(log.Contains(c.line)) << c.what;
+        EXPECT_FALSE(r.assets->downloading) << c.what;
+        EXPECT_EQ(r.gc->version_game_data, 5u) << c.what;
+        EXPECT_EQ(r.gc->gameData.version_game_data, 5u) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(Cached(7))) << c.what;
+        EXPECT_FALSE(log.Contains("already downloaded")) << c.what;
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "refused"), !c.responded) << c.what;
+    }
+}
+
+TEST_F(AssetManagerTest, AStartUpLoadThatFailedOfflineIsTriedAgainWhenTheServerNamesIt) {
+    SaveVersion(7);
+    GameDataRun& r = Start(&http);
+    ASSERT_EQ(BundleRequests(), 1u);
+    http.Fail(0);
+    r.Frames(2);
+    EXPECT_TRUE(log.Contains("Dumping Error GameData:0"));
+    EXPECT_EQ(r.gc->gameData.version_game_data, 5u);
+    r.assets->HandleGetServerInfo(ServerTimeNaming(7));
+    r.Frames(1);
+    EXPECT_FALSE(log.Contains("Version : 7 already downloaded"));
+    ASSERT_EQ(BundleRequests(), 2u);
+    Answer(200, BundleOf(GameDataJson(7)));
+    EXPECT_EQ(r.gc->gameData.version_game_data, 7u);
+}
+
+TEST_F(AssetManagerTest, ACorruptCachedBundleIsDeletedAndDownloadedAgain) {
+    PutInCache(7, "PK\x03\x04 not really");
+    SaveVersion(7);
+    GameDataRun& r = Start(&http);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Cached bundle 7.zip cannot be read"));
+    EXPECT_FALSE(std::filesystem::exists(Cached(7)));
+    ASSERT_EQ(BundleRequests(), 1u);
+    const std::string bundle = BundleOf(GameDataJson(7));
+    Answer(200, bundle);
+    EXPECT_EQ(r.gc->gameData.version_game_data, 7u);
+    EXPECT_EQ(testing::ReadText(Cached(7)), bundle);
+}
+
+}  // namespace
+}  // namespace tw
