@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "../tests/support/social_session.h"
 #include "game/arrow_control.h"
 #include "game/card_scroller_controller.h"
 #include "game/engine.h"
@@ -41,6 +42,7 @@ struct StuckGame {
     Engine* engine = nullptr;
     HeaderFooter* bar = nullptr;
     bool animated;
+    test::SocialSession session;  // logged in: the season view may be chosen
 
     StuckGame(bool pixels, bool animate) : art(pixels), animated(animate) {
         Log::SetEchoToStderr(false);
@@ -70,7 +72,7 @@ struct StuckGame {
             for (int i = 0; i < 120; ++i) scene.Tick(kDt);
             return;
         }
-        FacebookS::controls->logged_in = true;
+        session.Set(scene, true);
         FacebookS::controls->internet_verified = false;
         GameControl::control->gameData.seasonal_active = true;
         bar->internet_timer_on = true;

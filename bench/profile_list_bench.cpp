@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "../tests/support/social_session.h"
 #include "game/engine.h"
 #include "platform/art/art_book.h"
 #include "platform/core/log.h"
@@ -28,6 +29,7 @@ struct Profile {
     ArtBook art{false};
     ProfileWindow* window = nullptr;
     ListView* list = nullptr;
+    test::SocialSession session;
 
     Profile() {
         Log::SetEchoToStderr(false);
@@ -38,7 +40,7 @@ struct Profile {
         for (int i = 0; i < 120; ++i) scene.Tick(kDt);
         GameControl& player = *GameControl::control;
         player.fb_token = "x1x";
-        FacebookS::controls->logged_in = true;
+        session.Set(scene, true);
         std::string json = "[";
         for (int i = 0; i < 1000; ++i) {
             if (i > 0) json += ",";

@@ -9,6 +9,7 @@ void SceneBuilder::Build() {
     BuildHeader();
     BuildSuitWindow();
     BuildMainWindow();
+    BuildOnlineServices();
 }
 
 }  // namespace tw

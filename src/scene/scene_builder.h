@@ -52,6 +52,9 @@ class SceneBuilder {
     void BuildSuitWindow();
     // The main window with its sub-windows and help pages.
     void BuildMainWindow();
+    // The social network's and the advertising service's SDKs (local stand-ins) with
+    // their screens, handed to the social and advert clients.
+    void BuildOnlineServices();
 
     Scene& scene_;
     const ArtBook& art_;

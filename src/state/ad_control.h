@@ -2,40 +2,50 @@
 
 #include <cstdint>
 
+#include "platform/ads/advert_sdk.h"
 #include "platform/core/component.h"
+#include "platform/core/routine.h"
 
 namespace tw {
 
-// The advert control. So far only the rewarded-video cool-down that the player state
-// advances across a pause; the adverts themselves come with the advert work.
+// The advert control: initialises the advertising SDK once the connection is first
+// verified, shows the video advert before a game when it is due, and the rewarded video
+// on the player's request at most once per 300 s of wall time, granting suit changes
+// when it was watched to the end. Its operations: ad_control.cpp (lifecycle, cool-down,
+// initialisation), ad_control_show.cpp (the two adverts and their results).
 class AdControl : public Component {
   public:
     static AdControl* control;
+    static constexpr float kRewardedCooldown = 300;
+    static constexpr const char* kRewardedPlacement = "rewardedVideo";
+
+    AdvertSdk* sdk = nullptr;  // the advertising SDK; set in the scene
+    std::string gameId;        // the game's identifier at the service; set in the scene
 
     // Seconds since the last counted rewarded video; 300 when made, so one may be shown
     // at once.
-    float rewarded_ad_timer = 300;
+    float rewarded_ad_timer = kRewardedCooldown;
 
-    bool has_been_init = false;        // the advertising service was initialised at set-up
+    bool has_been_init = false;        // the service was initialised already at set-up
     bool watched_rewarded_ad = false;  // a rewarded video was shown in this game
     bool new_game_clicked_ad = false;  // the video was asked for by the new-game button
     bool waiting_ad_finish = false;    // the engine waits for the video to end
 
-    // Shows the video advert before a game. Stand-in until the advertising service is
-    // wired: no video is ever ready, so it logs "Advert Not Ready" and, when the engine
-    // asked, ends the engine's wait at once. Counts its calls (videoAdverts).
+    // Called once by the social client when the connection is first verified.
+    void AdInit();
+    // The main window's advert button.
+    void ShowRewardedVideo();
+    // The video advert before a game: the engine's wait and the new-game button.
     void ShowVideoAdvert();
-    int32_t videoAdverts = 0;  // stand-in record
-    // Shows the rewarded video. Stand-in until the advertising service is wired: counts
-    // its calls (rewardedVideos).
-    void ShowRewardedVideo() { ++rewardedVideos; }
-    int32_t rewardedVideos = 0;  // stand-in record
-
     // Adds the wall time the program spent paused, so the cool-down counts wall time.
     void AddPauseTime(float seconds);
+    void HandleShowResult(AdvertResult result);
+    void HandleAdvertResult(AdvertResult result);
+    Routine WaitForAd();
 
   protected:
     void Created() override;
+    void Update() override;
     void Destroyed() override;
 };
 

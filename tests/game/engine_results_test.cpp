@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/social_session.h"
 #include "game_flow_scene.h"
 
 namespace tw {
@@ -35,7 +36,8 @@ TEST_F(ResultsTest, EachGradeRaisesItsCountersSavesAndAnimates) {
         g.scene.settings().SetInt("IntroRules", 1);
         ASSERT_TRUE(g.RunUntil([&] { return g.engine->game_started && g.Idle(); }));
         g.social->internet_verified = true;
-        g.social->logged_in = true;
+        test::SocialSession session;
+        session.Set(g.scene, true);
         std::vector<std::pair<int32_t, int32_t>> row = {{1, 1}, {2, 2}, {3, 3}, {4, 4}};
         row.resize(tc.piles);
         g.Lay(row);
@@ -63,6 +65,8 @@ TEST_F(ResultsTest, EachGradeRaisesItsCountersSavesAndAnimates) {
         EXPECT_TRUE(g.engine->already_changed_and_finished);
         EXPECT_FALSE(g.gc->move_timer_on);
         // Up to three piles play the finish of their grade: its award sound, its trophy.
+        // The game server's save reply, which the finish waits for once logged in.
+        g.engine->server_save_success = true;
         if (tc.piles <= 3) {
             EXPECT_TRUE(g.FinishPlayed(0));
         } else {
@@ -107,7 +111,8 @@ TEST_F(ResultsTest, TheFinishWaitsForTheServerOnlyForALoggedInPlayerAndAlwaysGoe
         ASSERT_TRUE(g.StartFirstGame());
         g.social->internet_verified = true;
         g.social->first_login_success = true;
-        g.social->logged_in = tc.loggedIn;
+        test::SocialSession session;
+        session.Set(g.scene, tc.loggedIn);
         g.engine->server_save_error = tc.failedBefore;
         g.Lay({{1, 1}, {2, 2}});
         g.engine->HandleResults();

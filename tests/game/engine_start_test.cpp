@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "../support/social_session.h"
 #include "game_flow_scene.h"
+#include "platform/ads/local_advert_sdk.h"
 #include "platform/anim/panel_animation_settings.h"
 #include "platform/ui/slider.h"
 #include "state/main_loading.h"
@@ -34,17 +37,21 @@ TEST_F(GameStartTest, NoAdvertBeforeTheFirstTwoGamesOfARun) {
     GameFlowScene& g = Launch();
     g.gc->advert_counter = 50;  // far past the games-per-advert threshold
     g.ads->has_been_init = true;
+    auto adverts = [&] {
+        return std::ranges::count_if(
+            log.lines(), [](const LogLine& l) { return l.text == "ShowAdvertNewGame"; });
+    };
     ASSERT_TRUE(g.StartFirstGame());
-    EXPECT_EQ(g.ads->videoAdverts, 0);
+    EXPECT_EQ(adverts(), 0);
     ASSERT_TRUE(FinishAndStartNext(g));  // the second game
-    EXPECT_EQ(g.ads->videoAdverts, 0);
+    EXPECT_EQ(adverts(), 0);
     EXPECT_TRUE(g.engine->first_game_played);
     ASSERT_TRUE(FinishAndStartNext(g));  // the third
-    EXPECT_EQ(g.ads->videoAdverts, 1);
+    EXPECT_EQ(adverts(), 1);
     EXPECT_TRUE(log.Contains("ShowAdvertNewGame"));
     g.ads->watched_rewarded_ad = true;  // a rewarded video in this game
     ASSERT_TRUE(FinishAndStartNext(g));
-    EXPECT_EQ(g.ads->videoAdverts, 1);
+    EXPECT_EQ(adverts(), 1);
     EXPECT_FALSE(g.ads->watched_rewarded_ad);  // cleared for the new game
 }
 
@@ -95,17 +102,37 @@ TEST_F(GameStartTest, NewGameAsksForADueAdvertInsteadOfRestarting) {
     GameFlowScene& g = Launch();
     ASSERT_TRUE(g.StartFirstGame());
     g.Lay({{5, 1}, {9, 2}}, {{1, 3}});
+    // The advertising stand-in with a game id, its video ready.
+    LocalAdvertSdk& adverts = *g.scene.FindComponent<LocalAdvertSdk>(true);
+    adverts.gameId = "game-7";
+    adverts.Initialize("game-7", true);
+    g.Run(static_cast<float>(LocalAdvertSdk::kReadySeconds) + 0.1f);
     g.ads->has_been_init = true;
     g.gc->advert_counter = g.gc->gameData.games_per_ad;
     g.engine->first_game_played = true;
     g.ads->new_game_clicked_ad = false;
     log.Clear();
     ASSERT_TRUE(g.TapNewGame());  // the menu's, cards being left
-    // The advert is asked for on the button's behalf; what follows is the advert
-    // control's (the game restarts when the advert ends, or at once when none is ready).
+    g.Run(0.6f);
+    EXPECT_EQ(adverts.shows, 1);
+    EXPECT_TRUE(adverts.showing());
     EXPECT_TRUE(g.ads->new_game_clicked_ad);
-    EXPECT_TRUE(log.Contains("Advert Not Ready"));    // offline, no advert is ever ready
     EXPECT_FALSE(log.Contains("ShowAdvertNewGame"));  // not the engine's own advert
+    EXPECT_FALSE(g.mainWindow->game_restart_pending);
+    EXPECT_EQ(g.mainWindow->current_window, 7);  // the advert plays over the menu
+    EXPECT_TRUE(g.engine->game_started);
+
+    // The advert ends: the advert control reset the counter when it showed it and calls
+    // the button again, which now starts the new game.
+    EXPECT_EQ(g.gc->advert_counter, 0);
+    adverts.Answer(AdvertResult::Finished);
+    ASSERT_TRUE(g.RunUntil(
+        [&] {
+            return g.mainWindow->window_closed && g.engine->game_started && g.Idle() &&
+                   g.engine->deckList.size() > 1;
+        },
+        20));
+    EXPECT_EQ(adverts.shows, 1);
 }
 
 TEST_F(GameStartTest, TheProgramsSceneHasTheLoadingPanelAndGivesTheEngineItsWindows) {
@@ -287,6 +314,7 @@ TEST_F(GameStartTest, OneTimeHelpPagesComeOneAtATimeInTheirOrder) {
     };
     GameFlowScene& g = Launch();
     ASSERT_TRUE(g.StartFirstGame());
+    test::SocialSession session;
     SceneObject& sliderObject = g.scene.CreateObject("Speed");
     Slider& speed = sliderObject.AddComponent<Slider>();
     speed.minValue = 1;
@@ -304,7 +332,7 @@ TEST_F(GameStartTest, OneTimeHelpPagesComeOneAtATimeInTheirOrder) {
         g.engine->popup_minor_trophy = tc.minorDue;
         g.engine->share_type = 0;
         g.engine->show_intro_popups = true;
-        g.social->logged_in = tc.loggedIn;
+        session.Set(g.scene, tc.loggedIn);
         speed.SetValue(tc.speed);
         g.mainWindow->pending_popup_window.clear();
         // The rightmost pile can move one place, three places or both.

@@ -23,30 +23,30 @@ using AssetManagerTest = GameDataTest;
 
 TEST_F(AssetManagerTest, TheBuiltInVersionLoadsNothingAndAsksForTheTimeOnceOnline) {
     SaveVersion(3);  // an older saved version loads nothing either
-    Start(&http).Frames(30);
+    Start(&http, false).Frames(30);
     EXPECT_TRUE(log.Contains("VersionGameDataSaved: 3"));
     EXPECT_EQ(BundleRequests(), 0u);
     run.reset();
     log.Clear();
     SaveVersion(5);
-    GameDataRun& r = Start(&http);
+    GameDataRun& r = Start(&http, false);
     r.Frames(30);
     EXPECT_TRUE(log.Contains("VersionGameDataSaved: 5"));
     EXPECT_TRUE(log.Contains("Is Linux"));
     EXPECT_EQ(BundleRequests(), 0u);
     EXPECT_EQ(r.gc->gameData.combo_count, 10);
     EXPECT_EQ(ServerTimeRequests(), 0u);
-    // What the social client does once it first sees a verified connection.
-    r.gc->internet_was_reached = true;
-    r.Frames(1);
+    // The social client first sees a verified connection.
+    FacebookS::controls->internet_verified = true;
+    r.Frames(30);
+    EXPECT_TRUE(r.gc->internet_was_reached);
     EXPECT_EQ(ServerTimeRequests(), 1u);
 }
 
 TEST_F(AssetManagerTest, ASavedNewerVersionStartsFromTheCacheOfflineBeforeAskingForTheTime) {
     PutInCache(7, BundleOf(GameDataJson(7, R"(,"combo_count":12,"games_per_ad":3)")));
     SaveVersion(7);
-    GameDataRun& r = Start(&http);
-    FacebookS::controls->internet_verified = false;  // no connection
+    GameDataRun& r = Start(&http, false);  // no connection
     EXPECT_TRUE(log.Contains("VersionGameDataSaved: 7"));
     EXPECT_EQ(BundleRequests(), 0u);
     EXPECT_TRUE(log.Contains("NoErrorAfterGameDataDownload:0"));
@@ -60,10 +60,9 @@ TEST_F(AssetManagerTest, ASavedNewerVersionStartsFromTheCacheOfflineBeforeAsking
     EXPECT_EQ(r.header->moveCountSlider->maxValue, 12);
     r.Frames(10);
     EXPECT_EQ(ServerTimeRequests(), 0u);
-    // What the social client does once it first sees a verified connection.
+    // The social client first sees a verified connection.
     FacebookS::controls->internet_verified = true;
-    r.gc->internet_was_reached = true;
-    r.Frames(1);
+    r.Frames(30);
     EXPECT_EQ(ServerTimeRequests(), 1u);
 }
 
@@ -288,7 +287,8 @@ TEST_F(AssetManagerTest, EveryFailedDownloadLeavesTheDataAndTheSavedVersion) {
         r.Frames(1);
         ASSERT_EQ(BundleRequests(), before + 1) << c.what;
         EXPECT_TRUE(r.assets->downloading) << c.what;
-        http.Answer(0, HttpResponse{c.responded, c.status, c.body, c.responded ? "" : "refused"});
+        http.Answer(PendingBundle(),
+                    HttpResponse{c.responded, c.status, c.body, c.responded ? "" : "refused"});
         r.Frames(2);
         EXPECT_TRUE(log.Contains(c.line)) << c.what;
         EXPECT_FALSE(r.assets->downloading) << c.what;
@@ -304,7 +304,7 @@ TEST_F(AssetManagerTest, AStartUpLoadThatFailedOfflineIsTriedAgainWhenTheServerN
     SaveVersion(7);
     GameDataRun& r = Start(&http);
     ASSERT_EQ(BundleRequests(), 1u);
-    http.Fail(0);
+    http.Fail(PendingBundle());
     r.Frames(2);
     EXPECT_TRUE(log.Contains("Dumping Error GameData:0"));
     EXPECT_EQ(r.gc->gameData.version_game_data, 5u);

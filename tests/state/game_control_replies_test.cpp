@@ -203,7 +203,7 @@ TEST_F(ServerRepliesTest, OneReminderPerCheckByWholeDays) {
         Online();
         ASSERT_TRUE(g().StartFirstGame());
         GameControl& gc = *g().gc;
-        g().social->logged_in = tc.loggedIn;
+        session.Set(g().scene, tc.loggedIn);
         const UtcDateTime now = UtcDateTime::Now();
         gc.last_checked_rank = now - tc.rank;
         gc.last_asked_login = now - tc.login;

@@ -124,7 +124,8 @@ TEST_F(PlayerStateTest, TimersCountFramesAndWallTimeAcrossAPause) {
         EXPECT_FLOAT_EQ(gc.timer_fetch_friends, 601.0f + kFrame);
         EXPECT_FLOAT_EQ(gc.timer_check_new_friends, 601.0f + kFrame);
         EXPECT_FLOAT_EQ(gc.timer_fetch_rank, rankActive ? 601.0f : 0.0f);
-        EXPECT_FLOAT_EQ(r.ads->rewarded_ad_timer, 900.0f);
+        // The cool-down counts its frames as well: 300 at the start, 1 s of frames, 600 s.
+        EXPECT_FLOAT_EQ(r.ads->rewarded_ad_timer, 901.0f + kFrame);
         EXPECT_FLOAT_EQ(gc.move_timer, 1.0f);
     }
 }
@@ -145,12 +146,14 @@ TEST_F(PlayerStateTest, NewFriendsAreCheckedOnlyAfterMoreThan300Seconds) {
     r.gc->timer_check_new_friends = 299.75f;
     r.scene.Tick(0.25f);
     EXPECT_EQ(r.gc->timer_check_new_friends, 300.0f);
-    EXPECT_EQ(r.social->newFriendChecks, 0) << "exactly 300 s does not trigger";
+    // Offline, a check only defers itself, which shows that it ran.
+    EXPECT_FALSE(r.social->check_for_new_friends_pending) << "exactly 300 s does not trigger";
     r.scene.Tick(0.25f);
-    EXPECT_EQ(r.social->newFriendChecks, 1);
+    EXPECT_TRUE(r.social->check_for_new_friends_pending);
     EXPECT_EQ(r.gc->timer_check_new_friends, 0.0f);
+    r.social->check_for_new_friends_pending = false;
     r.scene.Tick(0.25f);
-    EXPECT_EQ(r.social->newFriendChecks, 1);
+    EXPECT_FALSE(r.social->check_for_new_friends_pending);
 }
 
 TEST_F(PlayerStateTest, NowServerTimeFollowsTheDeviceClockUntilTheServerAnswers) {

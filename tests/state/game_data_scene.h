@@ -93,11 +93,11 @@ struct GameDataTest : ::testing::Test {
         log.Clear();
     }
     // A new run on the same folders; its first frame has run.
-    GameDataRun& Start(HttpClient* client) {
+    GameDataRun& Start(HttpClient* client, bool online = true) {
         run.reset();
         run = std::make_unique<GameDataRun>(folder.path(), Cache(), config, client);
         // Online as far as the social client's stand-in answers: there is no probe address.
-        if (FacebookS::controls != nullptr) FacebookS::controls->internet_verified = true;
+        if (FacebookS::controls != nullptr) FacebookS::controls->internet_verified = online;
         run->Frames(1);
         return *run;
     }
@@ -113,10 +113,19 @@ struct GameDataTest : ::testing::Test {
         for (const HttpRequest& r : http.sent) n += r.url == kBundleUrl;
         return n;
     }
-    // Answers the oldest pending request and runs the frames that deliver it and let the
-    // waiting routine go on.
+    // The oldest pending bundle request (the social client may have asked the game server
+    // for its time meanwhile).
+    size_t PendingBundle() const {
+        for (size_t i = 0; i < http.pending.size(); ++i) {
+            if (http.pending[i].request.url == kBundleUrl) return i;
+        }
+        ADD_FAILURE() << "no bundle request is pending";
+        return 0;
+    }
+    // Answers the oldest pending bundle request and runs the frames that deliver it and let
+    // the waiting routine go on.
     void Answer(int status, const std::string& body) {
-        http.Reply(0, status, body);
+        http.Reply(PendingBundle(), status, body);
         run->Frames(2);
     }
 

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "../support/game_server_fixture.h"
+#include "../support/social_session.h"
 #include "platform/net/curl_http_client.h"
 #include "web_scene.h"
 
@@ -31,6 +32,7 @@ constexpr const char* kRankReply =
 struct GameServerEndToEnd : GameFlowTest {
     Server server{WebTest::kSalt};
     CurlHttpClient http;
+    test::SocialSession session{"77", "Ann"};
 
     GameServerEndToEnd() {
         server.Answer("tarn_saveuser2.php", {Server::Mode::Body, kSaveReply});
@@ -45,7 +47,8 @@ struct GameServerEndToEnd : GameFlowTest {
         GameFlowScene& g = *game;
         EXPECT_TRUE(g.StartFirstGame());
         g.social->internet_verified = true;
-        g.social->logged_in = true;
+        session.Set(g.scene, true);
+        g.social->StopAllRoutines();  // the social client's own start-up is not tested here
         g.social->first_login_success = true;
         g.gc->fb_token = "x77x";
         g.gc->fbname = "Ann";

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/social/local_social_sdk.h"
 #include "platform/ui/text.h"
 #include "state/asset_manager.h"
 #include "state/main_loading.h"
@@ -146,7 +147,8 @@ TEST_F(WebControlTest, RepliesAnsweredInReverseOrderEachReachTheirOwnHandler) {
     ASSERT_EQ(g().gc->friendsBox.size(), 2u);
     EXPECT_EQ(g().gc->friendsBox[0]->rating, g().gc->gameData.rating_gold);
     EXPECT_EQ(g().social->picFetchList, (std::vector<std::string>{"a1", "b2"}));
-    EXPECT_TRUE(g().gc->get_facebook_pics);
+    // The social client takes the pictures' list in the frame the reply came.
+    EXPECT_FALSE(g().gc->get_facebook_pics);
     EXPECT_FALSE(web().fetching_rank_data);
     EXPECT_FALSE(web().fetching_friend_data);
     EXPECT_TRUE(web().first_fetch_friends_facebook_success);
@@ -400,7 +402,7 @@ TEST_F(WebControlTest, ErrorTextsFileNotFoundPagesAndWhatIsOnlyLogged) {
 
     web().UpdateFriendCountServer();
     Reply("update_friend_count", "x9x,x10x");
-    EXPECT_EQ(g().social->friendCountReplies, (std::vector<std::string>{"x9x,x10x"}));
+    EXPECT_EQ(g().gc->newFriendsList, (std::vector<std::string>{"9", "10"}));
     web().SavePracticeString();
     Reply("save_practice", "saved");
     EXPECT_TRUE(log.Contains(LogLevel::Error, "ERROR no matching header found"));
@@ -495,10 +497,15 @@ TEST_F(WebControlTest, ASaveAskedForByThePlayerStateIsSentInTheNextFrame) {
 
 TEST_F(WebControlTest, AUserFetchWithoutASocialIdStartsTheLogInInstead) {
     Online();
+    LocalSocialSdk& sdk = *g().scene.FindComponent<LocalSocialSdk>(true);
+    sdk.Init(nullptr, nullptr);
     g().gc->fb_token = "";
     web().FetchUserData();
     EXPECT_TRUE(g().http.sent.empty());
-    EXPECT_EQ(g().social->logins, 1);
+    // The social client's log-in: the player is logged in already, so it asks for the
+    // profile.
+    ASSERT_FALSE(sdk.queries.empty());
+    EXPECT_EQ(sdk.queries.back(), "/me/picture?type=square&height=128&width=128");
     EXPECT_TRUE(log.Contains("EMPTY TOKEN, FB_LOGIN Called AGAIN"));
 }
 

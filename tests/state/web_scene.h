@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../game/game_flow_scene.h"
+#include "../support/social_session.h"
 #include "platform/data/md5.h"
 #include "state/web_control.h"
 
@@ -22,11 +23,15 @@ struct WebTest : GameFlowTest {
         GameFlowScene& g = *game;
         g.Frame();  // every component started
         g.social->internet_verified = true;
-        g.social->logged_in = true;
+        session.Set(g.scene, true);
+        // The social client's own start-up (its queries and requests) is not part of
+        // these tests.
+        g.social->StopAllRoutines();
         g.gc->fb_token = "x5x";
         return g;
     }
     GameFlowScene& g() { return *game; }
+    test::SocialSession session{"5", "Ann"};
     WebControl& web() { return *game->web; }
 
     // The latest request of a kind that waits for its answer.

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "../support/social_session.h"
+
 #include "../game/board_scene.h"
 #include "game/engine.h"
 #include "platform/app/screenshot.h"
@@ -28,7 +30,10 @@ TEST_F(FriendsScreenshot, DrawsTheBoardTheShopAndThePopups) {
     Settle();
     GameControl& player = *GameControl::control;
     FacebookS& social = *FacebookS::controls;
-    social.logged_in = social.internet_verified = true;
+    test::SocialSession session("1", "Ada");
+    session.Set(scene, true);
+    social.StopAllRoutines();  // the social client's start-up is not drawn here
+    social.internet_verified = true;
     WebControl::control->first_fetch_success = true;
     player.fb_token = "x1x";
     player.fbname = "Ada";

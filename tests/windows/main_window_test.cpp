@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "../support/social_session.h"
 #include "main_window_fixture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
@@ -55,9 +56,10 @@ TEST_F(MainWindowTest, RemindersOpenAtOnceOnlyWhenNothingIsShownOrPending) {
         {"log-in reminder while logged out", false, false, false, 0, true, false},
         {"log-in reminder while logged in", true, false, false, 0, false, false},
     };
+    test::SocialSession session;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        social->logged_in = c.loggedIn;
+        session.Set(scene, c.loggedIn);
         if (c.windowShown) {
             window->WindowHelp(4);
             Settle();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/app/url_opener.h"
+#include "platform/social/local_social_sdk.h"
 #include "state/facebook_s.h"
 #include "window_pages_fixture.h"
 
@@ -65,7 +66,9 @@ TEST_F(MenuTest, NewGameStartsAFreshGameAndShareGoesToTheSocialClient) {
     OpenMenu();
     Tap(Control(7, "ButtonShare"));
     EXPECT_EQ(engine->share_type, 5);
-    EXPECT_EQ(FacebookS::controls->shares, 1);
+    const LocalSocialSdk* social = scene.FindComponent<LocalSocialSdk>(true);
+    ASSERT_EQ(social->shares.size(), 1u);  // the share asked of the social network
+    EXPECT_EQ(social->shares[0].link, GameControl::control->gameData.share_url_friends);
     EXPECT_EQ(window->FetchRandomSharePhrase(), "Share to earn 2 suit changes!");
 
     const CardRef first = engine->cardsList.front();

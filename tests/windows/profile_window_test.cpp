@@ -31,7 +31,7 @@ struct ProfileWindowTest : RankingScene {
 };
 
 TEST_F(ProfileWindowTest, LoggedOutShowsPlaceholders) {
-    social->logged_in = false;
+    session.Set(scene, false);
     OpenProfile(player->fb_token);
     EXPECT_EQ(window->bannerText->text, "? ? ?");
     EXPECT_EQ(profile->textRating->text, "?");

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "../game/board_scene.h"
+#include "../support/social_session.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "state/facebook_s.h"
@@ -23,6 +24,7 @@ struct RankingScene : BoardScene {
     GameControl* player = nullptr;
     FacebookS* social = nullptr;
     WebControl* web = nullptr;
+    test::SocialSession session{"123", "Ada"};
 
     RankingScene() {
         Settle();
@@ -32,7 +34,10 @@ struct RankingScene : BoardScene {
         player = GameControl::control;
         social = FacebookS::controls;
         web = WebControl::control;
-        social->logged_in = true;
+        session.Set(scene, true);
+        // The social client's own start-up (its queries and the user fetch it asks for) is
+        // not part of these tests.
+        social->StopAllRoutines();
         social->internet_verified = true;
         player->fb_token = "x123x";
         player->fbname = "Ada";

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../game/board_scene.h"
+#include "../support/social_session.h"
 #include "platform/app/screenshot.h"
 #include "platform/app/sdl_context.h"
 #include "platform/render/sdl_renderer.h"
@@ -47,7 +48,9 @@ TEST_F(RankingScreenshot, DrawsTheRankingAndTheProfile) {
     ASSERT_TRUE(sdl.ok()) << sdl.error();
     Settle();
     GameControl& player = *GameControl::control;
-    FacebookS::controls->logged_in = true;
+    test::SocialSession session("1", "Ada");
+    session.Set(scene, true);
+    FacebookS::controls->StopAllRoutines();  // the social client's start-up is not drawn here
     FacebookS::controls->internet_verified = true;
     WebControl::control->first_fetch_success = true;
     player.fb_token = "x1x";
@@ -81,7 +84,7 @@ TEST_F(RankingScreenshot, DrawsTheRankingAndTheProfile) {
         R"([{"type":1,"dateTime":"2018-03-03 10:00:00","season":2,"edition":2},)"
         R"({"type":2,"dateTime":"2019-05-12 10:00:00","rank":50,"total_players":100}])";
     for (bool loggedIn : {true, false}) {
-        FacebookS::controls->logged_in = loggedIn;
+        session.Set(scene, loggedIn);
         window.SetSubWindows(8);
         window.ActivateWindow();
         Tick(90);

@@ -47,17 +47,19 @@ TEST_F(ShopTest, BadgeFollowsTheStock) {
 }
 
 TEST_F(ShopTest, TheAdvertButtonExplainsItselfOnceThenPlaysTheVideo) {
+    LogCapture log;
     OpenShop();
     Tap(CentreOf(SubWindow(10), "ButtonAdvert"));
     Seconds(1.5f);
     EXPECT_EQ(window->current_help_window, 54);
     EXPECT_EQ(scene.settings().GetInt("AdButtonInfo", 0), 1);
-    EXPECT_EQ(AdControl::control->rewardedVideos, 0);
+    EXPECT_FALSE(log.Contains("AdIsReady"));
     window->ButtonClose();
     Seconds(1.5f);
     OpenShop();
     Tap(CentreOf(SubWindow(10), "ButtonAdvert"));
-    EXPECT_EQ(AdControl::control->rewardedVideos, 1);
+    // The rewarded video is asked for; this scene has no advert service, so none is ready.
+    EXPECT_TRUE(log.Contains("AdIsReady: False"));
 }
 
 TEST_F(ShopTest, OneArrowMovesAtATimeUntilThePageLeaves) {

@@ -205,7 +205,7 @@ TEST_F(WindowRankingTest, RankingOpenerExplainsWhyNot) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
         social->internet_verified = c.internet;
-        social->logged_in = c.loggedIn;
+        session.Set(scene, c.loggedIn);
         ranking->not_ranked = c.notRanked;
         player->first_time_rank_fetch = false;
         window->ButtonRankings();
