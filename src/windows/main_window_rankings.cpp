@@ -119,11 +119,12 @@ void MainWindow::WindowRanked(int32_t n) {
 }
 
 void MainWindow::SetRankedBannerText(int32_t n) {
-    if (bannerText != nullptr) bannerText->text = n == 1 ? "Friends" : "Ranked";
+    SetBannerTitle(n == 1 ? "Friends" : "Ranked");
 }
 
 void MainWindow::SetProfileBannerText(const std::string& text) {
-    if (bannerText != nullptr) bannerText->text = text;
+    // A long name shrinks to fit the banner like every title.
+    SetBannerTitle(text);
 }
 
 }  // namespace tw
