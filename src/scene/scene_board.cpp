@@ -21,8 +21,6 @@
 #include "scene/scene_builder.h"
 #include "state/main_references.h"
 #include "state/move_control.h"
-#include "windows/header_footer.h"
-#include "windows/main_window.h"
 
 namespace tw {
 namespace {
@@ -131,7 +129,6 @@ void SceneBuilder::BuildBoard() {
     auto art = std::make_shared<BoardArt>(BoardArt::Make(art_));
     Main_References& refs = *scene_.FindComponent<Main_References>(true);
     Engine& engine = *scene_.FindComponent<Engine>(true);
-    HeaderFooter* header = scene_.FindComponent<HeaderFooter>(true);
     const Color cream = Color::Rgb255(250, 240, 210);
 
     // The board list between the header and the footer; its object keeps the rows.
@@ -168,46 +165,18 @@ void SceneBuilder::BuildBoard() {
         (down ? board.arrowsDown : board.arrowsUp) = &panel;
     }
 
-    // Header and footer bars, with the two buttons whose positions bound the board.
-    SceneObject& headerBar =
-        Picture(scene_, "HeaderBar", canvas_, {0, 915 - 480, 0}, art->headerBar).object();
-    Image& allTime =
-        Picture(scene_, "backgroundButtonAllTime", &headerBar, {-170, -2, 0}, art->headerButton);
-    Label(scene_, "Label", &allTime.object(), {}, {140, 40}, 16, Color::Rgb255(70, 44, 8)).text =
-        "ALL TIME";
-    Text& title = Label(scene_, "Title", &headerBar, {50, -2, 0}, {240, 60}, 34, cream);
-    title.text = "Tarnwick";
-    title.bold = true;
-    SceneObject& footerBar =
-        Picture(scene_, "FooterBar", canvas_, {0, 55 - 480, 0}, art->footerBar).object();
-    SceneObject& menu = Make(scene_, "buttonMenu", &footerBar, {-200, 0, 0}, {64, 52});
-    menu.AddComponent<Image>().sprite = art->menuButton;
-    Button& menuButton = menu.AddComponent<Button>();
-    menuButton.onClick.push_back([] {
-        if (MainWindow* window = Main_References::control->mainWindowScript) window->ButtonMenu();
-    });
-    // The restart button: a new game, asking first while cards are left.
-    Image& replay = Picture(scene_, "iconPlay", &headerBar, {222, -2, 0}, {});
-    replay.sprite =
-        Main_References::control != nullptr ? Main_References::control->iconReplay : nullptr;
-    replay.object().size = {56, 56};
-    replay.raycastTarget = true;
-    Button& restart = replay.object().AddComponent<Button>();
-    restart.targetGraphic = &replay;
-    restart.onClick.push_back([&engine] { engine.ButtonRestart(); });
-    if (header != nullptr) {
-        header->backgroundButtonAllTime = &allTime;
-        header->buttonMenu = &menuButton;
-        header->iconPlay = &replay;
-    }
-
     // The deck in the footer, its counter beside it.
     const Vec3 deckAt{200, 58 - 480, 0};
     Picture(scene_, "DeckStack", canvas_, deckAt + Vec3{2, -2, 0}, art->deckShadow);
     SceneObject& counter =
         Picture(scene_, "DeckCounter", canvas_, deckAt - Vec3{80, 0, 0}, art->counterBadge)
             .object();
-    Text& count = Label(scene_, "drawCardText", &counter, {}, {60, 30}, 18, cream);
+    // The count is drawn on its badge's own object, so hiding the count hides the badge.
+    Text& count = counter.AddComponent<Text>();
+    count.fontSize = 18;
+    count.color = cream;
+    count.wrap = false;
+    count.raycastTarget = false;
     count.bold = true;
     count.text = "52";
     engine.drawCardText = &count;

@@ -6,6 +6,7 @@ void SceneBuilder::Build() {
     BuildHub();
     BuildTable();
     BuildBoard();
+    BuildHeader();
     BuildSuitWindow();
     BuildMainWindow();
     BuildOnlineServices();

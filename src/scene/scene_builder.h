@@ -46,6 +46,8 @@ class SceneBuilder {
     void BuildTable();
     // The board: rows of slots, the deck, the card animations, the hint arrow.
     void BuildBoard();
+    // The header and footer bar, the bar's pointer arrow and the trophy of a finished game.
+    void BuildHeader();
     // The suit-change window over the board.
     void BuildSuitWindow();
     // The main window with its sub-windows and help pages.

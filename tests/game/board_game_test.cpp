@@ -1,6 +1,11 @@
 #include "board_scene.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "state/main_references.h"
+#include "windows/header_footer.h"
 #include "windows/main_window.h"
+#include "windows/trophy_anim.h"
 
 namespace tw {
 namespace {
@@ -60,7 +65,14 @@ TEST_F(WholeGame, ASeededGamePlayedThroughThePointerEndsInItsFinish) {
         Tick(42);
     }
     ASSERT_FALSE(window.window_is_active);
-    engine->ButtonRestart();
+    HeaderFooter& bar = *Main_References::control->headerFooterScript;
+    // The header at the stuck end: the replay icon in the deck counter's place, the card
+    // back on the deck, the suit-change locks open.
+    EXPECT_TRUE(bar.iconPlay->object().activeSelf());
+    EXPECT_EQ(bar.drawCardImage->sprite, Main_References::control->cardBackSprite);
+    EXPECT_FALSE(bar.locks_active);
+    // The replay icon offers the next game.
+    Tap(bar.iconPlay->object().WorldPosition().xy());
     EXPECT_TRUE(window.window_is_active && window.current_window == 9 &&
                 window.current_help_window == 32);
     engine->StartRoutine(engine->CallButtonStart());  // confirmed
@@ -84,6 +96,14 @@ TEST_F(WholeGame, ASeededGamePlayedThroughThePointerEndsInItsFinish) {
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(last->object().activeSelf());  // shown again for the new game
     EXPECT_LT(engine->deckList.size(), 52u);
+    // The silver trophy lands in its header slot (no sound here, so no swell) and the
+    // header counts it.
+    TrophyAnim& trophy = *engine->trophyAnim;
+    for (int i = 0; i < 900 && trophy.flashCount() < 5; ++i) Tick();
+    EXPECT_EQ(bar.textTrophiesSilver->text, "1");
+    EXPECT_EQ(bar.ratingText->text, "300");
+    EXPECT_FALSE(trophy.image->enabled);
+    EXPECT_EQ(trophy.object().WorldPosition(), trophy.homePos);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "game/card_scroller_cell_view.h"
 #include "game/ghost_card.h"
 #include "game/move_card.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "state/game_control.h"
@@ -192,16 +193,19 @@ TEST_F(BoardInputTest, ScrollingDuringAHintStopsItAndSendsTheGhostsHome) {
 namespace tw {
 namespace {
 
-TEST_F(BoardInputTest, TheHeaderRestartButtonAsksBeforeAbandoningAGameWithCardsLeft) {
+TEST_F(BoardInputTest, WhileCardsAreLeftTheReplayIconIsHiddenAndTheFooterMenuButtonOpensTheMenu) {
     ASSERT_FALSE(engine->deckList.empty());
     HeaderFooter* header = scene.FindComponent<HeaderFooter>(true);
-    ASSERT_NE(header->iconPlay, nullptr);
+    MainWindow& window = *Main_References::control->mainWindowScript;
+    // No restart from where the replay icon shows once the deck is out.
+    EXPECT_FALSE(header->iconPlay->object().activeSelf());
     Tap(header->iconPlay->object().WorldPosition().xy());
     Tick(60);
-    MainWindow& window = *Main_References::control->mainWindowScript;
+    EXPECT_FALSE(window.window_is_active);
+    Tap(header->buttonMenu->object().WorldPosition().xy());
+    Tick(60);
     EXPECT_TRUE(window.window_is_active);
-    EXPECT_EQ(window.current_window, 9);
-    EXPECT_EQ(window.current_help_window, 32);  // "New Game": asks first
+    EXPECT_EQ(window.current_window, 7);  // the menu, with its New Game
     EXPECT_TRUE(engine->game_started);
 }
 

@@ -74,7 +74,7 @@ TEST_F(ResultsTest, EachGradeRaisesItsCountersSavesAndAnimates) {
         }
         EXPECT_EQ(g.awards,
                   tc.piles <= 3 ? std::vector<int32_t>{tc.grade} : std::vector<int32_t>{});
-        EXPECT_EQ(g.trophy->trophyDeliveries, tc.piles <= 3 ? 1 : 0);
+        EXPECT_EQ(g.Deliveries(), tc.piles <= 3 ? 1 : 0);
     }
 }
 
@@ -236,7 +236,7 @@ TEST_F(ResultsTest, AFailedGameAfterTheSuitChangeSaysWhyByItsTopRowAndSuits) {
         EXPECT_TRUE(g.ArrowAbove(&g.header->iconPlay->object(), 10));
         g.Run(4);
         EXPECT_TRUE(g.awards.empty());  // no finish
-        EXPECT_EQ(g.trophy->trophyFades, 0);
+        EXPECT_EQ(g.trophyAppearances, 0);
         EXPECT_EQ(g.gc->games_played, played + 1);
     }
 }

@@ -75,15 +75,14 @@ TEST_F(GameStartTest, RestartFromTheButtonAbandonsAGameWithCardsLeftAndGradesASt
         GameFlowScene& g = Launch();
         ASSERT_TRUE(g.StartFirstGame());
         g.Lay(tc.row, tc.deck);
+        g.header->UpdateIconPlay();  // as the deal loop does, once the deck is out
         // Each case's run reads the save file the one before wrote.
         const int32_t saves = g.gc->saves;
         const int32_t adverts = g.gc->advert_counter;
         const int32_t played = g.gc->games_played;
-        // The player's way: the restart button, then "New Game" on the question it asks.
-        g.Tap(g.header->iconPlay->object());
-        g.Run(0.6f);
-        ASSERT_EQ(g.PageShown(), 32);
-        g.Tap(*g.PageButton(32, "ButtonNewGame"));
+        // The player's way: the menu's "New Game", or the replay icon and "New Game" on
+        // the question it asks once the deck is out.
+        ASSERT_TRUE(g.TapNewGame());
         ASSERT_TRUE(g.RunUntil([&] { return g.gc->saves > saves; }, 2));
         EXPECT_TRUE(g.mainWindow->window_closed);  // the new game waited for the close
         EXPECT_EQ(g.gc->advert_counter, adverts + 1);
@@ -94,7 +93,7 @@ TEST_F(GameStartTest, RestartFromTheButtonAbandonsAGameWithCardsLeftAndGradesASt
         // Either way a new game follows, after the finish of a graded one.
         ASSERT_TRUE(g.RunUntil([&] { return g.engine->game_started && g.Idle(); }));
         EXPECT_EQ(g.awards, tc.finishes);
-        EXPECT_EQ(g.trophy->trophyDeliveries, static_cast<int32_t>(tc.finishes.size()));
+        EXPECT_EQ(g.Deliveries(), static_cast<int32_t>(tc.finishes.size()));
         EXPECT_EQ(g.engine->cardsList.size() + g.engine->deckList.size(), 52u);
     }
 }
@@ -112,17 +111,15 @@ TEST_F(GameStartTest, NewGameAsksForADueAdvertInsteadOfRestarting) {
     g.gc->advert_counter = g.gc->gameData.games_per_ad;
     g.engine->first_game_played = true;
     g.ads->new_game_clicked_ad = false;
-    g.Tap(g.header->iconPlay->object());
-    g.Run(0.6f);
     log.Clear();
-    g.Tap(*g.PageButton(32, "ButtonNewGame"));
+    ASSERT_TRUE(g.TapNewGame());  // the menu's, cards being left
     g.Run(0.6f);
     EXPECT_EQ(adverts.shows, 1);
     EXPECT_TRUE(adverts.showing());
     EXPECT_TRUE(g.ads->new_game_clicked_ad);
     EXPECT_FALSE(log.Contains("ShowAdvertNewGame"));  // not the engine's own advert
     EXPECT_FALSE(g.mainWindow->game_restart_pending);
-    EXPECT_EQ(g.PageShown(), 32);  // the advert plays over the question
+    EXPECT_EQ(g.mainWindow->current_window, 7);  // the advert plays over the menu
     EXPECT_TRUE(g.engine->game_started);
 
     // The advert ends: the advert control reset the counter when it showed it and calls

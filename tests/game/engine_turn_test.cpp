@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "game_flow_scene.h"
+#include "platform/anim/panel_animator.h"
 #include "platform/ui/text.h"
 
 namespace tw {
@@ -65,9 +66,11 @@ TEST_F(TurnFlowTest, AMoveThatLeavesNoMoveDealsByItselfUntilTheGameIsStuck) {
     EXPECT_EQ(g.engine->targetCard, nullptr);
 
     // Stuck: the suit change is offered and the game stays open.
-    EXPECT_EQ(g.header->lockToggles.back(), 0);
-    EXPECT_EQ(g.header->suitChangeFlashStarts, 1);
-    EXPECT_EQ(g.header->replayFlashStarts, 1);
+    EXPECT_FALSE(g.header->locks_active);  // unlocked
+    EXPECT_TRUE(g.header->iconLock1->isOut() ||
+                g.header->iconLock1->state() == PanelAnimator::State::MovingOut);
+    EXPECT_TRUE(g.header->suit_change_flashing);
+    EXPECT_TRUE(g.header->replay_icon_flashing);
     EXPECT_EQ(g.arrowActivations, 1);
     EXPECT_TRUE(g.ArrowAbove(&g.header->buttonSuitChange->object(), 0));
     EXPECT_EQ(g.PageShown(), 18);  // the player's first game
@@ -76,7 +79,7 @@ TEST_F(TurnFlowTest, AMoveThatLeavesNoMoveDealsByItselfUntilTheGameIsStuck) {
     g.Run(10);
     EXPECT_TRUE(g.engine->game_started);
     EXPECT_TRUE(g.awards.empty());  // no finish
-    EXPECT_EQ(g.trophy->trophyFades, 0);
+    EXPECT_EQ(g.trophyAppearances, 0);
     EXPECT_EQ(g.gc->games_played, 0);
 
     // The suit change opens a move; the move that follows ends the game (two piles:

@@ -50,7 +50,7 @@ struct GameFlowScene {
 
     Scene scene;
     PointerInput input{scene};
-    ArtBook art{false};
+    ArtBook art;
     // The game server of these scenes: requests wait in `http` until a test answers them.
     test::FakeHttpClient http;
     Config config;
@@ -75,13 +75,17 @@ struct GameFlowScene {
     // Observed frame by frame.
     int32_t drops = 0;                // the lifted card put away: dropped, or back in its slot
     int32_t arrowActivations = 0;     // the hint arrow switched on
+    int32_t trophyAppearances = 0;    // the finish's trophy came into view
     std::vector<int32_t> awards;      // the award sounds, by grade: 1 diamond ... 4 bronze
     std::vector<std::string> sounds;  // every sound started, in order
 
     // `settings` are "key=value" online settings over the defaults (the fake server's
-    // address and a salt); `client` replaces the fake HTTP client.
+    // address and a salt); `client` replaces the fake HTTP client. With `pixels` the art
+    // is drawn, for screenshots.
     GameFlowScene(const std::filesystem::path& folder, uint64_t seed,
-                  const std::vector<std::string>& settings = {}, HttpClient* client = nullptr) {
+                  const std::vector<std::string>& settings = {}, HttpClient* client = nullptr,
+                  bool pixels = false)
+        : art(pixels) {
         scene.random().Seed(seed);
         auto backend = std::make_unique<NullAudioBackend>([this] { return scene.time().time; });
         sound = backend.get();
@@ -107,20 +111,16 @@ struct GameFlowScene {
         arrow = scene.FindComponent<ArrowControl>(true);
         retry = scene.FindComponent<InternetRetry>(true);
         trophy = engine->trophyAnim;
-        // The header bar's suit-change button, which the hint arrow points at; the bar
-        // does not have it yet.
-        SceneObject& suitButton = scene.CreateObject("buttonSuitChange");
-        suitButton.localPosition = {400, 900, 0};
-        suitButton.size = {80, 60};
-        header->buttonSuitChange = &suitButton.AddComponent<Button>();
     }
 
     void Frame() {
         const bool lifted = mouse->mouseCardRect != nullptr && mouse->mouseCardRect->activeSelf();
         const bool arrowOn = arrow->arrow_is_active;
+        const bool trophyOn = trophy->image->enabled;
         scene.Tick(kFrame);
         if (lifted && !mouse->mouseCardRect->activeSelf()) ++drops;
         if (!arrowOn && arrow->arrow_is_active) ++arrowActivations;
+        if (!trophyOn && trophy->image->enabled) ++trophyAppearances;
         for (const NullAudioBackend::Voice& v : sound->Playing()) {
             if (v.id <= lastVoice_) continue;
             lastVoice_ = v.id;
@@ -187,6 +187,10 @@ struct GameFlowScene {
         }
         return done();
     }
+    void Tap(const Component* c) { Tap(c->object()); }
+    int Played(const std::string& clip) const {
+        return static_cast<int>(std::count(sounds.begin(), sounds.end(), clip));
+    }
     // The player's turn: taps are taken and no move or deal is under way.
     bool Idle() const {
         return engine->can_click && !engine->cardsMoving && engine->selectedCard == nullptr;
@@ -210,9 +214,11 @@ struct GameFlowScene {
         return arrow->arrowOffset == offset && arrow->arrowNearPosition.x == at.x &&
                arrow->arrowNearPosition.y > at.y && arrow->arrowRect->localRotation == 0;
     }
-    // Runs until the running finish is over: its trophy delivered and a frame more.
+    // Trophies delivered to the header: the arrival's sound.
+    int32_t Deliveries() const { return Played("m_TrophyDeliver"); }
+    // Runs until the running finish is over: its trophy delivered to the header.
     bool FinishPlayed(int32_t deliveriesBefore) {
-        return RunUntil([&] { return trophy->trophyDeliveries > deliveriesBefore; }, 20);
+        return RunUntil([&] { return Deliveries() > deliveriesBefore; }, 20);
     }
 
     // Moves the pile at `from` onto the pile at `to`, as a drop on a legal target does:
@@ -227,6 +233,26 @@ struct GameFlowScene {
         mouse->ActivateMouseCard(engine->selectedCard);
         if (target != nullptr) mouse->targetCardPosition = target->object().WorldPosition();
         engine->StartRoutine(engine->ConfirmPlay());
+    }
+    // The player's way to a new game, up to its "New Game" button, which it taps: once the
+    // deck is out the replay icon, which asks first (page 32); with cards left the menu.
+    // False when the page or the menu did not show.
+    bool TapNewGame() {
+        SceneObject* button = nullptr;
+        if (engine->deckList.empty()) {
+            Tap(header->iconPlay->object());
+            Run(0.6f);
+            if (PageShown() != 32) return false;
+            button = PageButton(32, "ButtonNewGame");
+        } else {
+            Tap(header->buttonMenu->object());
+            Run(0.6f);
+            if (!mainWindow->window_is_active || mainWindow->current_window != 7) return false;
+            button = mainWindow->subWindows.at(6)->FindChild("ButtonNewGame");
+        }
+        if (button == nullptr) return false;
+        Tap(*button);
+        return true;
     }
     // A tap on the element, as the player makes it: press and release a frame apart.
     void Tap(const SceneObject& element) {
@@ -312,9 +338,10 @@ struct GameFlowTest : ::testing::Test {
     GameFlowTest() { Log::SetEchoToStderr(false); }
     ~GameFlowTest() override { Log::SetEchoToStderr(true); }
 
-    GameFlowScene& Launch(uint64_t seed = 7) {
+    GameFlowScene& Launch(uint64_t seed = 7, bool pixels = false) {
         game.reset();
-        game = std::make_unique<GameFlowScene>(folder.path(), seed);
+        game = std::make_unique<GameFlowScene>(folder.path(), seed, std::vector<std::string>{},
+                                               nullptr, pixels);
         return *game;
     }
 

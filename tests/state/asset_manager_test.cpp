@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game_data_scene.h"
+#include "platform/ui/slider.h"
 
 namespace tw {
 namespace {
@@ -56,7 +57,7 @@ TEST_F(AssetManagerTest, ASavedNewerVersionStartsFromTheCacheOfflineBeforeAsking
     // The new combo threshold reaches the game and the header's move slider together.
     EXPECT_EQ(r.gc->gameData.combo_count, 12);
     EXPECT_EQ(r.gc->combo_count_for_suit_change, 12);
-    EXPECT_GE(r.header->comboSliderInits, 1);
+    EXPECT_EQ(r.header->moveCountSlider->maxValue, 12);
     r.Frames(10);
     EXPECT_EQ(ServerTimeRequests(), 0u);
     // The social client first sees a verified connection.

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/text.h"
 #include "state/asset_manager.h"
 #include "state/main_loading.h"
 #include "web_scene.h"
@@ -119,7 +120,9 @@ TEST_F(ServerRepliesTest, TheUserRecordReplacesTheCountsAndIsSaved) {
     EXPECT_EQ(gc.saves, saves + 1);
     EXPECT_TRUE(gc.timer_fetch_rank_active);
     EXPECT_TRUE(web().first_fetch_success);
-    EXPECT_EQ(g().header->medalStatsInits, 1);
+    // The header took the view and shows the record's counts.
+    EXPECT_EQ(g().header->textTrophiesGold->text, "5");
+    EXPECT_EQ(g().header->textTrophiesDiamond->text, "1");
     EXPECT_FALSE(loading.panel_shown);  // no friends to fetch: the loading ends
     EXPECT_EQ(Count("update_friend_count"), 0u);
     EXPECT_EQ(Count("fetch_friends"), 0u);

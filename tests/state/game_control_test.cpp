@@ -23,7 +23,7 @@ TEST_F(PlayerStateTest, FirstStartWritesTheDefaultsWithOneSave) {
     EXPECT_TRUE(r.gc->init_finished);
     EXPECT_TRUE(log.Contains("ResetNoFile"));
     EXPECT_FALSE(log.Contains("Loaded"));
-    EXPECT_EQ(r.header->headerInfoUpdates, 1);
+    EXPECT_EQ(r.header->suitChangeCountText->text, "5");  // the header was refreshed
     EXPECT_EQ(folder.Listing(), "playerInfo.dat");
 
     NrbfObject saved = ReadSaveFile(SaveFile());
@@ -66,7 +66,7 @@ TEST_F(PlayerStateTest, ASecondStartLoadsTheFileAndLeavesItUntouched) {
     // Every save counts itself; AddSuitChange refreshes the header's count and saves.
     r.gc->AddSuitChange(3);
     EXPECT_EQ(r.gc->suit_change_count, 8);
-    EXPECT_EQ(r.header->suitChangeCountUpdates, 1);
+    EXPECT_EQ(r.header->suitChangeCountText->text, "8");
     NrbfObject saved = ReadSaveFile(SaveFile());
     EXPECT_EQ(saved.GetInt32("saves"), 2);
     EXPECT_EQ(saved.GetInt32("suit_change_count"), 8);

@@ -8,6 +8,7 @@
 #include "../platform/data/temp_folder.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "platform/ui/text.h"
 #include "state/ad_control.h"
 #include "state/facebook_s.h"
 #include "state/game_control.h"
@@ -33,6 +34,8 @@ struct PlayerStateRun {
         refs = &scene.CreateObject("References").AddComponent<Main_References>();
         // Before the player state, so it is registered when the state refreshes it.
         header = &scene.CreateObject("HeaderFooter").AddComponent<HeaderFooter>();
+        // The count label shows what the player state refreshed.
+        header->suitChangeCountText = &scene.CreateObject("Count").AddComponent<Text>();
         social = &scene.CreateObject("FacebookS").AddComponent<FacebookS>();
         ads = &scene.CreateObject("AdControl").AddComponent<AdControl>();
         gc = &scene.CreateObject("GameControl").AddComponent<GameControl>();

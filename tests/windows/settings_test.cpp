@@ -73,11 +73,13 @@ TEST_F(SettingsTest, PlusAndMinusMoveTheSlidersAndMarkThePageChanged) {
 
 TEST_F(SettingsTest, TheColourAssistRedrawsEveryCardAndTheDrawCardPictureAtOnce) {
     OpenSettings();
-    const int32_t pictures = header()->drawCardImageUpdates;
     Press("AssistColorsToggle");
     EXPECT_FALSE(engine->assist_colors);
     EXPECT_EQ(scene.settings().GetInt("AssistColorsOn"), 0);
-    EXPECT_EQ(header()->drawCardImageUpdates, pictures + 1);
+    // The deck's next card shows in the classic faces at once.
+    ASSERT_FALSE(engine->deckList.empty());
+    EXPECT_EQ(header()->drawCardImage->sprite,
+              player->card_sprites[static_cast<size_t>(engine->deckList.back()->spriteIndex)]);
     ASSERT_FALSE(engine->cardsList.empty());
     for (const CardRef& card : engine->cardsList) {
         const SpriteRef classic = player->card_sprites[static_cast<size_t>(card->spriteIndex)];
@@ -103,11 +105,11 @@ TEST_F(SettingsTest, TheArrowAndBatteryTogglesActAtOnce) {
     }
     Press("SaveBatteryToggle");
     EXPECT_EQ(scene.time().targetFrameRate, 30);
-    EXPECT_EQ(header()->batteryIconState, 1);
+    EXPECT_TRUE(header()->iconSaveBattery->object().activeSelf());
     EXPECT_EQ(scene.settings().GetInt("SaveBatteryOn"), 1);
     Press("SaveBatteryToggle");
     EXPECT_EQ(scene.time().targetFrameRate, 60);
-    EXPECT_EQ(header()->batteryIconState, 0);
+    EXPECT_FALSE(header()->iconSaveBattery->object().activeSelf());
     // The battery help page returns to the settings.
     Press("ButtonSaveBatteryInfo");
     Seconds(1.5f);
@@ -157,7 +159,8 @@ TEST(SettingsKept, EverySettingIsKeptAcrossARestart) {
     EXPECT_FALSE(Engine::main->assist_colors);
     EXPECT_TRUE(w.saveBatteryToggle->isOn());
     EXPECT_EQ(second.scene.time().targetFrameRate, 30);
-    EXPECT_EQ(Main_References::control->headerFooterScript->batteryIconState, 1);
+    EXPECT_TRUE(
+        Main_References::control->headerFooterScript->iconSaveBattery->object().activeSelf());
     EXPECT_EQ(w.friend_window, 1);
     Log::SetEchoToStderr(true);
 }

@@ -83,7 +83,7 @@ TEST_F(SuitChangeTest, TheFlipSwapsTheFaceExactlyAtTheQuarterTurnAndSpendsOneSui
     EXPECT_TRUE(card->suitChanged);
     EXPECT_TRUE(g->engine->already_changed);
     EXPECT_EQ(g->gc->suit_change_count, 2);
-    EXPECT_EQ(g->header->suitChangeCountUpdates > 0, true);
+    EXPECT_EQ(g->header->suitChangeCountText->text, "2");  // the header shows the stock
     ASSERT_EQ(g->engine->topRowList.size(), 3u);
     EXPECT_EQ(g->engine->topRowList[0], g->engine->cardsList[0]);
     // The change opened a move: the spades now match.
@@ -148,7 +148,7 @@ TEST_F(SuitChangeTest, OnePileLeftEarnsGoldAfterASuitChangeAndDiamondWithout) {
     Tap(suit->buttonSuit[0]->object());
     ASSERT_TRUE(g->RunUntil([&] { return !g->engine->changing_suit && g->Idle(); }, 4));
     EXPECT_EQ(g->gc->suit_change_count, 0);
-    const int32_t deliveries = g->trophy->trophyDeliveries;
+    const int32_t deliveries = g->Deliveries();
     g->Drag(1, 0);
     ASSERT_TRUE(g->FinishPlayed(deliveries));
     EXPECT_EQ(g->engine->last_trophy_earned, 2);
@@ -160,7 +160,7 @@ TEST_F(SuitChangeTest, OnePileLeftEarnsGoldAfterASuitChangeAndDiamondWithout) {
     g->Lay({{5, 1}, {9, 1}});
     g->Run(0.2f);
     ASSERT_TRUE(g->Idle());
-    const int32_t next = g->trophy->trophyDeliveries;
+    const int32_t next = g->Deliveries();
     g->Drag(1, 0);
     ASSERT_TRUE(g->FinishPlayed(next));
     EXPECT_EQ(g->engine->last_trophy_earned, 1);
