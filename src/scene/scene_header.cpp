@@ -128,6 +128,11 @@ void SceneBuilder::BuildHeader() {
     bar.ratingText->wrap = false;
     bar.medalStatsBackgrounds.push_back(&rating.object());
     trophy.ratingBackground = &rating;
+    // The rating opens the season ranking (the menu's Rankings button does too).
+    MakeButton(rating, [] {
+        if (MainWindow* window = Main_References::control->mainWindowScript)
+            window->ButtonRankings();
+    });
     bar.objectsToDisableForSuitChange = {&views, &medals, &rating.object()};
 
     // The suit-change mode's caption and its cancel button take the header's place.

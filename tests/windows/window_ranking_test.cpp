@@ -6,6 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
 #include "ranking_scene.h"
+#include "windows/header_footer.h"
 
 namespace tw {
 namespace {
@@ -182,8 +183,13 @@ TEST_F(WindowRankingTest, CountdownTexts) {
 
 TEST_F(WindowRankingTest, RankingOpenerFetchesOnceAndOpens) {
     player->first_time_rank_fetch = false;  // no rank known in this run: a fetch is due
-    window->ButtonRankings();
-    window->ButtonRankings();  // a second press while the first waits
+    // The header's rating opens the ranking; a second tap while the first waits does nothing.
+    const Vec2 rating = Main_References::control->headerFooterScript->ratingText->object()
+                            .parent()
+                            ->WorldPosition()
+                            .xy();
+    Tap(rating);
+    Tap(rating);
     Seconds(0.5f);
     EXPECT_EQ(Requests("fetch_rank"), 1u);
     EXPECT_FALSE(player->timer_fetch_rank_active);
