@@ -27,10 +27,7 @@ Image& PictureButton(const WindowLayoutKit& kit, const std::string& name, SceneO
                      Vec2 at, Vec2 size, SpriteRef face, std::function<void()> onClick) {
     Image& image = kit.Picture(name, parent, at, size, std::move(face));
     image.sliced = true;
-    image.raycastTarget = true;
-    Button& b = image.object().AddComponent<Button>();
-    b.targetGraphic = &image;
-    b.onClick.push_back(std::move(onClick));
+    WindowLayoutKit::Clickable(image, std::move(onClick));
     return image;
 }
 

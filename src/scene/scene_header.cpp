@@ -41,11 +41,7 @@ Image& Sliced(const WindowLayoutKit& kit, const std::string& name, SceneObject* 
 }
 
 Button& MakeButton(Image& face, std::function<void()> onClick) {
-    face.raycastTarget = true;
-    Button& button = face.object().AddComponent<Button>();
-    button.targetGraphic = &face;
-    if (onClick) button.onClick.push_back(std::move(onClick));
-    return button;
+    return WindowLayoutKit::Clickable(face, std::move(onClick));
 }
 
 // A lock that pops in over the suit-change button when locked.

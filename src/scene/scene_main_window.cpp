@@ -101,10 +101,7 @@ MainWindow& MakeMainWindow(Scene& scene, const ArtBook& book, Canvas* table) {
     window.bannerText->maxFontSize = 30;  // long titles shrink to fit the banner
 
     Image& close = kit.Picture("ButtonClose", &frame.object(), {0, 0}, {56, 56}, art.closeButton);
-    close.raycastTarget = true;
-    Button& closeButton = close.object().AddComponent<Button>();
-    closeButton.targetGraphic = &close;
-    closeButton.onClick.push_back([&window] { window.ButtonClose(); });
+    Button& closeButton = WindowLayoutKit::Clickable(close, [&window] { window.ButtonClose(); });
     PanelAnimator& closePop = close.object().AddComponent<PanelAnimator>();
     closePop.scale.on = true;
     closePop.scale.delay = 0.5f;

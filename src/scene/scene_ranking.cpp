@@ -22,14 +22,6 @@ const Main_References& Refs() {
     return *Main_References::control;
 }
 
-Button& Clickable(Image& image, std::function<void()> onClick) {
-    image.raycastTarget = true;
-    Button& b = image.object().AddComponent<Button>();
-    b.targetGraphic = &image;
-    b.onClick.push_back(std::move(onClick));
-    return b;
-}
-
 // A slider over a sliced background with a sliced fill; not moved by the pointer.
 Slider& GaugeSlider(const WindowLayoutKit& kit, SceneObject* parent, Vec2 at, Vec2 size,
                     Image** fillOut) {
@@ -104,13 +96,13 @@ void BuildProfileWindow(const WindowLayoutKit& kit, SceneObject& sub, MainWindow
     Image& allTime =
         kit.Picture("ButtonAllTime", &sub, {-110, 170}, {200, 54}, refs.sliderBackgroundYellow);
     allTime.sliced = true;
-    Clickable(allTime, [&p] { p.ButtonProfileAllTime(); });
+    WindowLayoutKit::Clickable(allTime, [&p] { p.ButtonProfileAllTime(); });
     kit.Label(&allTime.object(), {0, 0}, {190, 44}, "All Time", 24, WindowLayoutKit::kInk, true);
     p.iconButtonAllTime = &allTime;
     Image& current =
         kit.Picture("ButtonCurrent", &sub, {110, 170}, {200, 54}, refs.sliderBackgroundGray);
     current.sliced = true;
-    Clickable(current, [&p] { p.ButtonProfileCurrent(); });
+    WindowLayoutKit::Clickable(current, [&p] { p.ButtonProfileCurrent(); });
     p.textButtonCurrent = &kit.Label(&current.object(), {0, 0}, {190, 44}, "Current", 24,
                                      WindowLayoutKit::kInk, true);
     p.iconButtonCurrent = &current;

@@ -102,12 +102,10 @@ void SceneBuilder::BuildSuitWindow() {
         Image& icon = kit.Picture("ButtonSuit" + std::to_string(i + 1), &tray.object(),
                                   {-165.0f + 110.0f * static_cast<float>(i), 0}, {kIcon, kIcon},
                                   window.suitsWhite[k]);
-        icon.raycastTarget = true;
-        Button& button = icon.object().AddComponent<Button>();
-        button.targetGraphic = &icon;
+        Button& button =
+            WindowLayoutKit::Clickable(icon, [&window, i] { window.SelectSuit(i + 1); });
         button.disabledTint = Color{0.55f, 0.55f, 0.55f, 0.45f};
         button.interactable = false;
-        button.onClick.push_back([&window, i] { window.SelectSuit(i + 1); });
         window.suitButtonImages[k] = &icon;
         window.buttonSuit[k] = &button;
     }

@@ -164,12 +164,11 @@ void MainWindow::UpdateFriendsWindow() {
         // The rows listed, so that a season board's position counts only who is shown.
         const RankScrollerController* list =
             Main_References::control ? Main_References::control->rankScrollerController : nullptr;
-        const size_t listed = list != nullptr && !list->_data.empty()
-                                  ? list->_data.size()
-                                  : player->friendsBox.size() + 1;
+        size_t listed = player->friendsBox.size() + 1;
         int32_t place = player->player_board_index + 1;
         if (list != nullptr && !list->_data.empty()) {
-            for (size_t i = 0; i < list->_data.size(); ++i) {
+            listed = list->_data.size();
+            for (size_t i = 0; i < listed; ++i) {
                 const FriendRef& f = list->_data[i].friendData;
                 if (f != nullptr && f->fb_id == player->fb_token)
                     place = static_cast<int32_t>(i) + 1;

@@ -41,16 +41,21 @@ struct WindowLayoutKit {
         i.raycastTarget = false;
         return i;
     }
+    // Makes an image a button: it takes the pointer and runs onClick (when given).
+    static Button& Clickable(Image& image, std::function<void()> onClick) {
+        image.raycastTarget = true;
+        Button& b = image.object().AddComponent<Button>();
+        b.targetGraphic = &image;
+        if (onClick) b.onClick.push_back(std::move(onClick));
+        return b;
+    }
     // A sliced button face with a caption; returns the button, its caption in *caption.
     Button& CaptionButton(const std::string& name, SceneObject* parent, Vec2 at, Vec2 size,
                           SpriteRef face, Color tint, const std::string& caption,
                           std::function<void()> onClick, Text** captionOut = nullptr) const {
         Image& image = Picture(name, parent, at, size, std::move(face), tint);
         image.sliced = true;
-        image.raycastTarget = true;
-        Button& b = image.object().AddComponent<Button>();
-        b.targetGraphic = &image;
-        b.onClick.push_back(std::move(onClick));
+        Button& b = Clickable(image, std::move(onClick));
         Text& t = Label(&image.object(), {0, 2}, size, caption, 26, Color{1, 1, 1, 1}, true);
         if (captionOut != nullptr) *captionOut = &t;
         return b;
