@@ -108,6 +108,7 @@ int RunProgram(const std::vector<std::string>& args) {
                          SceneServices{&audio, &pointerInput, paths.dataDir, &http, &config,
                                        &urlOpener, paths.cacheDir});
     builder.Build();
+    artCache.SaveInBackground(scene);
     mixer.HandTo(audio);
 
     if (o.headless) {
