@@ -1,5 +1,6 @@
 #include "platform/app/library_preload.h"
 
+#include "platform/app/image_api.h"
 #include "platform/data/crypto_api.h"
 #include "platform/net/curl_api.h"
 #include "platform/net/zip_api.h"
@@ -13,6 +14,7 @@ LibraryPreload::LibraryPreload()
           CurlApi::Get();
           CryptoApi::Get();
           ZipApi::Get();
+          ImageApi::Get();
       }) {}
 
 }  // namespace tw

@@ -1,8 +1,7 @@
 #include "platform/app/screenshot.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
-
+#include "platform/app/image_api.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/render/sdl_renderer.h"
@@ -23,8 +22,12 @@ bool WriteScreenshot(Scene& scene, const std::string& path) {
             renderer.Render(scene);
         }
         SDL_DestroyRenderer(software);
-        ok = IMG_SavePNG(surface, path.c_str()) == 0;
-        if (!ok) Log::Error("screenshot: cannot write " + path + ": " + IMG_GetError());
+        const ImageApi& image = ImageApi::Get();
+        ok = image.ok && image.save_png(surface, path.c_str()) == 0;
+        if (!ok) {
+            Log::Error("screenshot: cannot write " + path + ": " +
+                       (image.ok ? SDL_GetError() : image.error));
+        }
     } else {
         Log::Error(std::string("screenshot: no software renderer: ") + SDL_GetError());
     }

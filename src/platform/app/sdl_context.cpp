@@ -1,7 +1,6 @@
 #include "platform/app/sdl_context.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <cstdlib>
@@ -44,15 +43,10 @@ SdlContext::SdlContext(bool withVideo) : video_(withVideo) {
         error_ = std::string("SDL_ttf could not start: ") + TTF_GetError();
         return;
     }
-    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
-        error_ = std::string("SDL_image could not start: ") + IMG_GetError();
-        return;
-    }
     ok_ = true;
 }
 
 SdlContext::~SdlContext() {
-    IMG_Quit();
     if (TTF_WasInit() != 0) TTF_Quit();
     SDL_Quit();
 }

@@ -1,7 +1,6 @@
 #include "platform/social/social_picture.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <cairo.h>
 
@@ -9,6 +8,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "platform/app/image_api.h"
 #include "platform/core/log.h"
 #include "platform/render/fonts.h"
 
@@ -24,7 +24,12 @@ std::shared_ptr<SocialTexture> Blank(int side) {
 
 // The PNG scaled to side x side, or none.
 std::shared_ptr<SocialTexture> FromPng(const std::filesystem::path& file, int side) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    const ImageApi& image = ImageApi::Get();
+    if (!image.ok) {
+        Log::Warning("profile pictures: " + image.error);
+        return nullptr;
+    }
+    SDL_Surface* loaded = image.load(file.string().c_str());
     if (loaded == nullptr) return nullptr;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);

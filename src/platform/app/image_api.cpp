@@ -1,0 +1,24 @@
+#include "platform/app/image_api.h"
+
+namespace tw {
+
+ImageApi ImageApi::Load() {
+    ImageApi api;
+    SharedLibrary lib("libSDL2_image-2.0.so.0");
+    decltype(&IMG_Init) init = nullptr;
+    lib.Bind(init, "IMG_Init");
+    lib.Bind(api.load, "IMG_Load");
+    lib.Bind(api.save_png, "IMG_SavePNG");
+    if (!lib.ok()) {
+        api.error = "SDL_image cannot be loaded: " + lib.error();
+        return api;
+    }
+    if ((init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+        api.error = std::string("SDL_image cannot read PNG pictures: ") + SDL_GetError();
+        return api;
+    }
+    api.ok = true;
+    return api;
+}
+
+}  // namespace tw
