@@ -8,6 +8,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/null_audio_backend.h"
 #include "platform/core/scene.h"
+#include "state/sound/clip_making.h"
 #include "state/sound/sound_bank.h"
 #include "state/sound_controller.h"
 
@@ -53,6 +54,29 @@ void BM_SynthesizeMusic(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(SoundBank::Make("m_Music"));
 }
 BENCHMARK(BM_SynthesizeMusic)->Unit(benchmark::kMillisecond);
+
+// Every clip as the controller plays it, one after another on this thread, as the
+// builder makes them when the program has not started them early.
+void BM_MakeAllClips(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(SoundBank::MakeAllClips().data());
+}
+BENCHMARK(BM_MakeAllClips)->Unit(benchmark::kMillisecond);
+
+// The same on `range(0)` worker threads (the program's ClipMaking), started and joined
+// inside the timing; the time is the wall clock's.
+void BM_MakeAllClipsInParallel(benchmark::State& state) {
+    const auto workers = static_cast<unsigned>(state.range(0));
+    for (auto _ : state) {
+        ClipMaking making(workers);
+        benchmark::DoNotOptimize(making.Take().data());
+    }
+}
+BENCHMARK(BM_MakeAllClipsInParallel)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // A sound controller whose pool of six sources is full: the music and four long
 // effects play; the sixth source is free (range 0: it plays the effect and is stopped
