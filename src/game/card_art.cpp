@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <mutex>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "platform/render/fonts.h"
 
@@ -68,50 +70,78 @@ std::string RankLabel(int rank) {
     }
 }
 
-// Draws a label in bold DejaVu with the top centre of its ink at (cx, top), squeezed
-// horizontally by squeeze. The glyphs come from the platform's fonts (not Cairo's own text,
-// which would go through fontconfig and its process-wide caches); their coverage is used
-// as a mask, so the edges stay anti-aliased.
-void DrawLabel(cairo_t* cr, Fonts& fonts, const std::string& text, int size, Rgb color, double cx,
-               double top, double squeeze = 1.0) {
+// A label's glyphs in bold DejaVu, as coverage (the platform's fonts, not Cairo's own
+// text, which would go through fontconfig and its process-wide caches), with its ink's
+// extent.
+struct LabelMask {
+    int width = 0, height = 0, stride = 0;
+    std::vector<unsigned char> alpha;  // height rows of `stride` bytes
+    int inkLeft = 0, inkRight = -1, inkTop = 0;
+};
+
+LabelMask MakeLabelMask(Fonts& fonts, const std::string& text, int size) {
+    LabelMask m;
     TTF_Font* font = fonts.Get(size, true);
-    if (font == nullptr) return;  // logged by the fonts
+    if (font == nullptr) return m;  // logged by the fonts
     SDL_Surface* rendered =
         TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (rendered == nullptr) return;
+    if (rendered == nullptr) return m;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(rendered);
-    if (argb == nullptr) return;
-
-    const int w = argb->w;
-    const int h = argb->h;
-    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
-    unsigned char* dst = cairo_image_surface_get_data(mask);
-    const int dstStride = cairo_image_surface_get_stride(mask);
-    int inkLeft = w, inkRight = -1, inkTop = h;
-    for (int y = 0; y < h; ++y) {
+    if (argb == nullptr) return m;
+    m.width = argb->w;
+    m.height = argb->h;
+    m.stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, m.width);
+    m.alpha.assign(static_cast<size_t>(m.stride) * m.height, 0);
+    m.inkLeft = m.width;
+    m.inkTop = m.height;
+    for (int y = 0; y < m.height; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(
             static_cast<const unsigned char*>(argb->pixels) + static_cast<size_t>(y) * argb->pitch);
-        for (int x = 0; x < w; ++x) {
-            const unsigned char a = static_cast<unsigned char>(row[x] >> 24);
-            dst[static_cast<size_t>(y) * dstStride + x] = a;
+        for (int x = 0; x < m.width; ++x) {
+            const auto a = static_cast<unsigned char>(row[x] >> 24);
+            m.alpha[static_cast<size_t>(y) * m.stride + x] = a;
             if (a != 0) {
-                inkLeft = std::min(inkLeft, x);
-                inkRight = std::max(inkRight, x);
-                inkTop = std::min(inkTop, y);
+                m.inkLeft = std::min(m.inkLeft, x);
+                m.inkRight = std::max(m.inkRight, x);
+                m.inkTop = std::min(m.inkTop, y);
             }
         }
     }
     SDL_FreeSurface(argb);
-    cairo_surface_mark_dirty(mask);
-    if (inkRight >= 0) {
-        cairo_save(cr);
-        cairo_translate(cr, cx, top);
-        cairo_scale(cr, squeeze, 1.0);
-        art::SetColor(cr, color);
-        cairo_mask_surface(cr, mask, -(inkLeft + inkRight + 1) / 2.0, -inkTop);
-        cairo_restore(cr);
+    return m;
+}
+
+// The rank labels, rendered once by whichever card is drawn first: the fonts are used by
+// one thread at a time, and not at all when every card is stored.
+class RankLabels {
+  public:
+    const LabelMask& Get(int rank) {
+        std::call_once(made_, [this] {
+            Fonts fonts;
+            for (int r = 1; r <= 13; ++r) masks_[r - 1] = MakeLabelMask(fonts, RankLabel(r), 36);
+        });
+        return masks_[rank - 1];
     }
+
+  private:
+    std::once_flag made_;
+    std::array<LabelMask, 13> masks_;
+};
+
+// Draws a label with the top centre of its ink at (cx, top), squeezed horizontally by
+// squeeze; the coverage is used as a mask, so the edges stay anti-aliased.
+void DrawLabel(cairo_t* cr, const LabelMask& m, Rgb color, double cx, double top,
+               double squeeze = 1.0) {
+    if (m.inkRight < 0) return;
+    cairo_surface_t* mask = cairo_image_surface_create_for_data(
+        const_cast<unsigned char*>(m.alpha.data()), CAIRO_FORMAT_A8, m.width, m.height, m.stride);
+    cairo_save(cr);
+    cairo_translate(cr, cx, top);
+    cairo_scale(cr, squeeze, 1.0);
+    art::SetColor(cr, color);
+    cairo_mask_surface(cr, mask, -(m.inkLeft + m.inkRight + 1) / 2.0, -m.inkTop);
+    cairo_restore(cr);
     cairo_surface_destroy(mask);
 }
 
@@ -156,13 +186,13 @@ void DrawCrown(cairo_t* cr, int rank, double cx, double cy, double w, Rgb gold) 
     }
 }
 
-void DrawFace(cairo_t* cr, Fonts& fonts, int suit, int rank, bool assist, double w, double h) {
+void DrawFace(cairo_t* cr, RankLabels& labels, int suit, int rank, bool assist, double w,
+              double h) {
     DrawBlank(cr, w, h);
     const Rgb ink = SuitColor(suit, assist);
 
     // Corner index: a large rank and its suit, read first when the cards overlap.
-    const std::string label = RankLabel(rank);
-    DrawLabel(cr, fonts, label, 36, ink, 27, 9, rank == 10 ? 0.84 : 1.0);
+    DrawLabel(cr, labels.Get(rank), ink, 27, 9, rank == 10 ? 0.84 : 1.0);
     DrawSuit(cr, suit, w - 22, 24, 26, ink);
 
     const double cx = w / 2;
@@ -228,21 +258,24 @@ void DrawBack(cairo_t* cr, double w, double h) {
 
 CardArt CardArt::Make(const ArtBook& book) {
     CardArt a;
-    Fonts fonts;
+    RankLabels labels;
+    const ArtBook::Batch batch(book);  // closed before the labels go
     const int w = kWidth;
     const int h = kHeight;
     for (int suit = 1; suit <= 4; ++suit) {
         for (int rank = 1; rank <= 13; ++rank) {
             const int index = (suit - 1) * 13 + rank - 1;
             const std::string name = "card-" + std::to_string(suit) + "-" + std::to_string(rank);
-            a.faces[index] = book.Make(
-                name, w, h, [&](cairo_t* cr) { DrawFace(cr, fonts, suit, rank, false, w, h); });
-            a.colorFaces[index] = book.Make(name + "-assist", w, h, [&](cairo_t* cr) {
-                DrawFace(cr, fonts, suit, rank, true, w, h);
+            a.faces[index] = book.Make(name, w, h, [&labels, suit, rank](cairo_t* cr) {
+                DrawFace(cr, labels, suit, rank, false, w, h);
             });
+            a.colorFaces[index] =
+                book.Make(name + "-assist", w, h, [&labels, suit, rank](cairo_t* cr) {
+                    DrawFace(cr, labels, suit, rank, true, w, h);
+                });
         }
     }
-    a.back = book.Make("card-back", w, h, [&](cairo_t* cr) { DrawBack(cr, w, h); });
+    a.back = book.Make("card-back", w, h, [](cairo_t* cr) { DrawBack(cr, w, h); });
     return a;
 }
 

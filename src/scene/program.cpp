@@ -112,6 +112,7 @@ int RunProgram(const std::vector<std::string>& args) {
                          SceneServices{&audio, &pointerInput, paths.dataDir, &http, &config,
                                        &urlOpener, paths.cacheDir, &clips});
     builder.Build();
+    artCache.SaveInBackground(scene);
     mixer.HandTo(audio);
 
     if (o.headless) {

@@ -17,20 +17,22 @@ void DrawFelt(cairo_t* cr, int w, int h) {
     cairo_paint(cr);
     cairo_pattern_destroy(felt);
 
-    // A faint woven texture so the felt does not look like flat paint.
+    // A faint woven texture so the felt does not look like flat paint: every other row
+    // lighter, every other column darker. The lines of a set never touch, so each set is
+    // one stroke.
     cairo_set_line_width(cr, 1);
-    for (int y = 0; y < h; y += 4) {
-        art::SetColor(cr, 1, 1, 1, (y / 4) % 2 == 0 ? 0.018 : 0.0);
+    for (int y = 0; y < h; y += 8) {
         cairo_move_to(cr, 0, y + 0.5);
         cairo_line_to(cr, w, y + 0.5);
-        cairo_stroke(cr);
     }
-    for (int x = 0; x < w; x += 4) {
-        art::SetColor(cr, 0, 0, 0, (x / 4) % 2 == 0 ? 0.025 : 0.0);
+    art::SetColor(cr, 1, 1, 1, 0.018);
+    cairo_stroke(cr);
+    for (int x = 0; x < w; x += 8) {
         cairo_move_to(cr, x + 0.5, 0);
         cairo_line_to(cr, x + 0.5, h);
-        cairo_stroke(cr);
     }
+    art::SetColor(cr, 0, 0, 0, 0.025);
+    cairo_stroke(cr);
 }
 
 void DrawPanel(cairo_t* cr, int w, int h) {
@@ -53,9 +55,10 @@ void DrawPanel(cairo_t* cr, int w, int h) {
 
 TableArt TableArt::Make(const ArtBook& book) {
     TableArt a;
+    const ArtBook::Batch batch(book);
     const int w = SdlRenderer::kCanvasWidth;
     const int h = SdlRenderer::kCanvasHeight;
-    a.tableBackground = book.Make("table", w, h, [&](cairo_t* cr) { DrawFelt(cr, w, h); });
+    a.tableBackground = book.Make("table", w, h, [](cairo_t* cr) { DrawFelt(cr, w, h); });
     a.roundedPanel = book.Make("panel", 420, 260, [](cairo_t* cr) { DrawPanel(cr, 420, 260); });
     return a;
 }

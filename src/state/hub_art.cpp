@@ -693,6 +693,8 @@ void DrawSocial(cairo_t* cr, int s) {
 }  // namespace
 
 void PaintHub(Main_References& refs, const ArtBook& book) {
+    // Every picture's drawing holds its own values, so they are drawn side by side.
+    const ArtBook::Batch batch(book);
     auto plate = [&](const char* name, Tone t) {
         return book.MakeSliced(name, 96, 44, {18, 18, 18, 18},
                                [t](cairo_t* cr) { DrawPlate(cr, 96, 44, t); });

@@ -49,7 +49,7 @@ TEST(CardArtTest, EveryFaceDiffersAndTheSetsColourTheSuitsAsPromised) {
     CardArt art = CardArt::Make(ArtBook(true));
     for (const auto* set : {&art.faces, &art.colorFaces}) {
         std::set<std::vector<uint32_t>> distinct;
-        for (const SpriteRef& s : *set) distinct.insert(s->pixels());
+        for (const SpriteRef& s : *set) distinct.emplace(s->pixels().begin(), s->pixels().end());
         EXPECT_EQ(distinct.size(), 52u);
     }
     // Suit s, rank 5: index (s - 1) * 13 + 4. Plain: hearts and diamonds share the red,

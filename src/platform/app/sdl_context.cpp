@@ -25,11 +25,16 @@ bool HasSessionBus() {
 }  // namespace
 
 SdlContext::SdlContext(bool withVideo) : video_(withVideo) {
-    // An address no bus answers, for SDL's start only (programs the game opens later
-    // inherit the environment as it was).
+    // Settings for SDL's start only (programs the game opens later inherit the
+    // environment as it was). An address no bus answers:
     bool noBus = withVideo && !HasSessionBus();
     if (noBus) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+    // The game takes no typed text, so the input method's table of compose sequences
+    // (thousands of lines, read while the video starts) would serve nothing.
+    bool noCompose = withVideo && std::getenv("XCOMPOSEFILE") == nullptr;
+    if (noCompose) setenv("XCOMPOSEFILE", "/dev/null", 0);
     int started = SDL_Init(withVideo ? SDL_INIT_VIDEO : 0);
+    if (noCompose) unsetenv("XCOMPOSEFILE");
     if (noBus) unsetenv("DBUS_SESSION_BUS_ADDRESS");
     if (started != 0) {
         error_ = std::string("SDL could not start: ") + SDL_GetError();

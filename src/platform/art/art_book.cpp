@@ -6,6 +6,7 @@
 
 #include "platform/art/art_cache.h"
 #include "platform/core/log.h"
+#include "platform/core/task_group.h"
 
 namespace tw {
 
@@ -21,30 +22,51 @@ SpriteRef ArtBook::MakeSliced(std::string name, int width, int height, SliceBord
     return sprite;
 }
 
+ArtBook::ArtBook(bool withPixels) : withPixels_(withPixels) {}
+
+ArtBook::~ArtBook() = default;
+
+ArtBook::Batch::Batch(const ArtBook& book) : book_(book) {
+    if (book_.withPixels_ && book_.batch_ == nullptr)
+        book_.batch_ = std::make_unique<TaskGroup>(TaskGroup::SpareThreads(7));
+}
+
+ArtBook::Batch::~Batch() {
+    if (book_.batch_ != nullptr) {
+        book_.batch_->Wait();
+        book_.batch_.reset();
+    }
+}
+
 std::shared_ptr<Sprite> ArtBook::Draw(std::string name, int width, int height,
                                       const std::function<void(cairo_t*)>& draw) const {
     if (!withPixels_ || width <= 0 || height <= 0) {
         return std::make_shared<Sprite>(std::move(name), width, height);
     }
-    if (cache_ != nullptr) {
-        std::vector<uint32_t> stored = cache_->Take(name, width, height);
-        bool drawn = stored.empty();
-        auto sprite =
-            drawn ? DrawPixels(std::move(name), width, height, draw)
-                  : std::make_shared<Sprite>(std::move(name), width, height, std::move(stored));
-        cache_->Note(sprite, drawn);
-        return sprite;
+    std::shared_ptr<Sprite> sprite =
+        cache_ != nullptr ? cache_->Take(name, width, height) : nullptr;
+    const bool drawn = sprite == nullptr;
+    if (drawn && batch_ != nullptr) {
+        // Filled in on a worker; nothing reads it before the batch closes.
+        sprite = std::make_shared<Sprite>(name, width, height);
+        batch_->Run([sprite, name, width, height, draw] {
+            sprite->Fill(DrawPixels(name, width, height, draw));
+        });
+    } else if (drawn) {
+        sprite =
+            std::make_shared<Sprite>(name, width, height, DrawPixels(name, width, height, draw));
     }
-    return DrawPixels(std::move(name), width, height, draw);
+    if (cache_ != nullptr) cache_->Note(sprite, drawn);
+    return sprite;
 }
 
-std::shared_ptr<Sprite> ArtBook::DrawPixels(std::string name, int width, int height,
-                                            const std::function<void(cairo_t*)>& draw) const {
+std::vector<uint32_t> ArtBook::DrawPixels(const std::string& name, int width, int height,
+                                          const std::function<void(cairo_t*)>& draw) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         Log::Error("could not make the picture '" + name + "'");
         cairo_surface_destroy(surface);
-        return std::make_shared<Sprite>(std::move(name), width, height);
+        return {};
     }
     cairo_t* cr = cairo_create(surface);
     draw(cr);
@@ -76,7 +98,7 @@ std::shared_ptr<Sprite> ArtBook::DrawPixels(std::string name, int width, int hei
         }
     }
     cairo_surface_destroy(surface);
-    return std::make_shared<Sprite>(std::move(name), width, height, std::move(pixels));
+    return pixels;
 }
 
 namespace art {

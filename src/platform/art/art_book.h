@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/render/sprite.h"
@@ -12,10 +13,27 @@ namespace tw {
 // Makes the program's sprites with Cairo at start-up. When pixels are off (a headless
 // run that draws nothing) the sprites are sized handles and nothing is drawn.
 class ArtCache;
+class TaskGroup;
 
 class ArtBook {
   public:
-    explicit ArtBook(bool withPixels) : withPixels_(withPixels) {}
+    explicit ArtBook(bool withPixels);
+    ~ArtBook();
+
+    // While a batch is open, pictures that must be drawn are drawn on several threads:
+    // Make returns the sprite at once, and its pixels are in place when the batch closes.
+    // A draw function made in a batch therefore runs beside the others and after Make has
+    // returned: it may use only what outlives the batch, and must change nothing shared.
+    class Batch {
+      public:
+        explicit Batch(const ArtBook& book);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+      private:
+        const ArtBook& book_;
+    };
 
     bool withPixels() const { return withPixels_; }
     // Pictures stored by an earlier run of the same build are taken from the cache
@@ -33,10 +51,11 @@ class ArtBook {
   private:
     std::shared_ptr<Sprite> Draw(std::string name, int width, int height,
                                  const std::function<void(cairo_t*)>& draw) const;
-    std::shared_ptr<Sprite> DrawPixels(std::string name, int width, int height,
-                                       const std::function<void(cairo_t*)>& draw) const;
+    static std::vector<uint32_t> DrawPixels(const std::string& name, int width, int height,
+                                            const std::function<void(cairo_t*)>& draw);
     bool withPixels_;
     ArtCache* cache_ = nullptr;
+    mutable std::unique_ptr<TaskGroup> batch_;  // while a batch is open
 };
 
 // Small drawing helpers shared by the art of every subsystem.

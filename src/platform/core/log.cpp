@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 
 namespace tw {
 namespace {
 
+// Lines may come from start-up work on other threads.
 struct LogState {
+    std::mutex mutex;
     bool echo = true;
     std::vector<LogCapture*> captures;
 };
@@ -32,6 +35,7 @@ const char* Prefix(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
+    std::lock_guard<std::mutex> lock(s.mutex);
     if (s.echo) {
         std::fprintf(stderr, "tarnwick %s: %.*s\n", Prefix(level), static_cast<int>(text.size()),
                      text.data());
@@ -49,14 +53,17 @@ void Log::Error(std::string_view text) {
     Write(LogLevel::Error, text);
 }
 void Log::SetEchoToStderr(bool on) {
+    std::lock_guard<std::mutex> lock(State().mutex);
     State().echo = on;
 }
 
 LogCapture::LogCapture() {
+    std::lock_guard<std::mutex> lock(State().mutex);
     State().captures.push_back(this);
 }
 
 LogCapture::~LogCapture() {
+    std::lock_guard<std::mutex> lock(State().mutex);
     std::erase(State().captures, this);
 }
 

@@ -363,6 +363,7 @@ SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite) {
                                        SDL_TEXTUREACCESS_STATIC, sprite.width(), sprite.height());
     if (t == nullptr) return nullptr;
     SDL_UpdateTexture(t, nullptr, sprite.pixels().data(), sprite.width() * 4);
+    sprite.ReleaseMemory();  // the texture holds the pixels now
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     sprites_[sprite.id()] = {t, frame_};
