@@ -67,7 +67,7 @@ BENCHMARK(BM_MakeAllClips)->Unit(benchmark::kMillisecond);
 // The same on `range(0)` worker threads (the program's ClipMaking), started and joined
 // inside the timing; the time is the wall clock's.
 void BM_MakeAllClipsInParallel(benchmark::State& state) {
-    const auto workers = static_cast<unsigned>(state.range(0));
+    const auto workers = static_cast<int>(state.range(0));
     for (auto _ : state) {
         ClipMaking making(workers);
         benchmark::DoNotOptimize(making.Take().data());

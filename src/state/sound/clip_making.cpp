@@ -1,35 +1,28 @@
 #include "state/sound/clip_making.h"
 
 #include <algorithm>
-#include <system_error>
+#include <thread>
 
 namespace tw {
 
-unsigned ClipMaking::DefaultWorkers() {
-    return std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+int ClipMaking::DefaultWorkers() {
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
 }
 
-ClipMaking::ClipMaking(unsigned workers) {
-    workers_.reserve(workers);
-    for (unsigned i = 0; i < workers; ++i) {
-        try {
-            workers_.emplace_back([this] { Work(); });
-        } catch (const std::system_error&) {
-            break;  // the threads running, or Take, make the rest
-        }
-    }
+ClipMaking::ClipMaking(int workers) {
+    jobs_.emplace(workers);
+    for (size_t i = 0; i < clips_.size(); ++i) jobs_->Run([this, i] { Make(i); });
 }
 
 ClipMaking::~ClipMaking() {
     stop_ = true;
-    JoinWorkers();
+    jobs_.reset();
 }
 
-void ClipMaking::Work() {
+void ClipMaking::Make(size_t index) {
+    if (stop_) return;
     try {
-        for (size_t i = next_++; i < clips_.size() && !stop_; i = next_++) {
-            clips_[i] = SoundBank::MakeClip(i);
-        }
+        clips_[index] = SoundBank::MakeClip(index);
     } catch (...) {
         stop_ = true;
         std::lock_guard lock(failureMutex_);
@@ -37,14 +30,11 @@ void ClipMaking::Work() {
     }
 }
 
-void ClipMaking::JoinWorkers() {
-    for (std::thread& t : workers_) t.join();
-    workers_.clear();
-}
-
 std::vector<AudioClipRef> ClipMaking::Take() {
-    Work();
-    JoinWorkers();
+    if (jobs_) {
+        jobs_->Wait();
+        jobs_.reset();
+    }
     if (failure_) std::rethrow_exception(failure_);
     return {clips_.begin(), clips_.end()};
 }

@@ -39,7 +39,7 @@ TEST(ClipMaking, WorkersMakeTheSerialClipsByteForByte) {
     ASSERT_EQ(SerialClips().size(), SoundBank::kClipCount);
     EXPECT_EQ(SerialClips().front()->name(), "m_Music");
     // 0: the taker makes every clip itself; 8: more workers than the work needs.
-    for (unsigned workers : {0u, 1u, 2u, 4u, 8u}) {
+    for (int workers : {0, 1, 2, 4, 8}) {
         SCOPED_TRACE(testing::Message() << workers << " workers");
         ClipMaking making(workers);
         std::vector<AudioClipRef> clips = making.Take();
@@ -51,7 +51,7 @@ TEST(ClipMaking, WorkersMakeTheSerialClipsByteForByte) {
 }
 
 TEST(ClipMaking, ADestroyedMakingJoinsItsWorkersUntaken) {
-    for (unsigned workers : {1u, 4u}) {
+    for (int workers : {1, 4}) {
         ClipMaking making(workers);  // left at once, as a start-up that fails early does
     }
     SUCCEED();
