@@ -5,6 +5,7 @@
 
 #include "platform/app/config.h"
 #include "platform/app/headless.h"
+#include "platform/app/library_preload.h"
 #include "platform/app/options.h"
 #include "platform/app/paths.h"
 #include "platform/app/screenshot.h"
@@ -114,6 +115,7 @@ int RunProgram(const std::vector<std::string>& args) {
     builder.Build();
     artCache.SaveInBackground(scene);
     mixer.HandTo(audio);
+    LibraryPreload preload;
 
     if (o.headless) {
         RunHeadless(scene, *manualClock, o.frames, o.dt.value_or(1.0f / 60.0f));

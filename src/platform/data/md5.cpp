@@ -1,20 +1,25 @@
 #include "platform/data/md5.h"
 
-#include <openssl/evp.h>
-
 #include <memory>
 
 #include "platform/core/log.h"
+#include "platform/data/crypto_api.h"
 
 namespace tw {
 
 std::string Md5Hex(std::string_view utf8) {
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    const CryptoApi& crypto = CryptoApi::Get();
+    if (!crypto.ok) {
+        Log::Error("MD5 is not available: " + crypto.error);
+        return {};
+    }
+    std::unique_ptr<EVP_MD_CTX, decltype(crypto.md_ctx_free)> ctx(crypto.md_ctx_new(),
+                                                                  crypto.md_ctx_free);
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_md5(), nullptr) != 1 ||
-        EVP_DigestUpdate(ctx.get(), utf8.data(), utf8.size()) != 1 ||
-        EVP_DigestFinal_ex(ctx.get(), digest, &length) != 1 || length != 16) {
+    if (!ctx || crypto.digest_init(ctx.get(), crypto.md5(), nullptr) != 1 ||
+        crypto.digest_update(ctx.get(), utf8.data(), utf8.size()) != 1 ||
+        crypto.digest_final(ctx.get(), digest, &length) != 1 || length != 16) {
         Log::Error("MD5 is not available");
         return {};
     }

@@ -1,28 +1,21 @@
 #include "platform/net/curl_http_client.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
 
 #include "platform/core/log.h"
+#include "platform/net/curl_api.h"
 #include "platform/net/http_address.h"
 
 namespace tw {
 
 namespace {
 
-// libcurl's global state is made once for the process and kept.
-void InitCurlOnce() {
-    static const bool ok = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    if (!ok) Log::Error("HTTP: libcurl could not be initialised");
-}
-
-std::string Escape(CURL* easy, const std::string& text) {
-    char* escaped = curl_easy_escape(easy, text.data(), static_cast<int>(text.size()));
+std::string Escape(const CurlApi& curl, CURL* easy, const std::string& text) {
+    char* escaped = curl.easy_escape(easy, text.data(), static_cast<int>(text.size()));
     std::string out = escaped != nullptr ? escaped : "";
-    curl_free(escaped);
+    curl.free(escaped);
     return out;
 }
 
@@ -41,6 +34,7 @@ const std::string& NoProxyList() {
 }  // namespace
 
 struct CurlHttpClient::Transfer {
+    const CurlApi& curl;
     CURL* easy = nullptr;
     curl_slist* headers = nullptr;
     std::string postBody;
@@ -48,9 +42,10 @@ struct CurlHttpClient::Transfer {
     bool overSize = false;
     HttpCompletion done;
 
+    explicit Transfer(const CurlApi& api) : curl(api) {}
     ~Transfer() {
-        if (easy != nullptr) curl_easy_cleanup(easy);
-        if (headers != nullptr) curl_slist_free_all(headers);
+        if (easy != nullptr) curl.easy_cleanup(easy);
+        if (headers != nullptr) curl.slist_free_all(headers);
     }
 
     static size_t Write(char* data, size_t size, size_t count, void* self) {
@@ -65,25 +60,34 @@ struct CurlHttpClient::Transfer {
     }
 };
 
-CurlHttpClient::CurlHttpClient() {
-    InitCurlOnce();
-    multi_ = curl_multi_init();
-    if (multi_ == nullptr) Log::Error("HTTP: no transfer set could be made; requests will fail");
-}
+CurlHttpClient::CurlHttpClient() = default;
 
 CurlHttpClient::~CurlHttpClient() {
     for (auto& t : transfers_) {
-        if (multi_ != nullptr) curl_multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
+        if (multi_ != nullptr) curl_->multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
     }
     transfers_.clear();
-    if (multi_ != nullptr) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    if (multi_ != nullptr) curl_->multi_cleanup(static_cast<CURLM*>(multi_));
+}
+
+bool CurlHttpClient::Start() {
+    // libcurl is loaded with the first request, not with the program.
+    if (curl_ != nullptr) return multi_ != nullptr;
+    curl_ = &CurlApi::Get();
+    if (!curl_->ok) {
+        Log::Error("HTTP: " + curl_->error + "; requests will fail");
+        return false;
+    }
+    multi_ = curl_->multi_init();
+    if (multi_ == nullptr) Log::Error("HTTP: no transfer set could be made; requests will fail");
+    return multi_ != nullptr;
 }
 
 void CurlHttpClient::Send(HttpRequest request, HttpCompletion done) {
     auto refuse = [&](std::string why) {
         refused_.emplace_back(std::move(done), HttpResponse{false, 0, {}, std::move(why)});
     };
-    if (multi_ == nullptr) return refuse("the HTTP client is not available");
+    if (!Start()) return refuse("the HTTP client is not available");
     if (std::string why = HttpAddressRefusal(request.url); !why.empty()) {
         return refuse("address refused: " + why);
     }
@@ -94,52 +98,53 @@ void CurlHttpClient::Send(HttpRequest request, HttpCompletion done) {
             return refuse("header refused: not one header line");
         }
     }
-    auto t = std::make_unique<Transfer>();
-    t->easy = curl_easy_init();
+    const CurlApi& curl = *curl_;
+    auto t = std::make_unique<Transfer>(curl);
+    t->easy = curl.easy_init();
     if (t->easy == nullptr) return refuse("no transfer could be made");
     t->done = std::move(done);
     CURL* e = t->easy;
 
-    curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(e, CURLOPT_URL, request.url.c_str());
+    curl.easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl.easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+    curl.easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     // A proxy of the environment is used, but never for a loopback address.
-    curl_easy_setopt(e, CURLOPT_NOPROXY, NoProxyList().c_str());
-    curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");  // every decoding libcurl has
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
+    curl.easy_setopt(e, CURLOPT_NOPROXY, NoProxyList().c_str());
+    curl.easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");  // every decoding libcurl has
+    curl.easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
     const double total = request.timeoutSeconds > 0 ? request.timeoutSeconds : 30;
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(total * 1000));
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
+    curl.easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(total * 1000));
+    curl.easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
                      static_cast<long>(std::min(total, kConnectTimeoutSeconds) * 1000));
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::Write);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-    curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
+    curl.easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::Write);
+    curl.easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    curl.easy_setopt(e, CURLOPT_PRIVATE, t.get());
 
     for (const HttpField& h : request.headers) {
         const std::string line = h.name + ": " + h.value;
-        t->headers = curl_slist_append(t->headers, line.c_str());
+        t->headers = curl.slist_append(t->headers, line.c_str());
     }
     // libcurl would otherwise wait for a "100 Continue" before larger bodies.
-    t->headers = curl_slist_append(t->headers, "Expect:");
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
+    t->headers = curl.slist_append(t->headers, "Expect:");
+    curl.easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
 
     if (request.method == "POST") {
         for (const HttpField& f : request.form) {
             if (!t->postBody.empty()) t->postBody += '&';
-            t->postBody += Escape(e, f.name) + '=' + Escape(e, f.value);
+            t->postBody += Escape(curl, e, f.name) + '=' + Escape(curl, e, f.value);
         }
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
+        curl.easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
                          static_cast<curl_off_t>(t->postBody.size()));
-        curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->postBody.c_str());
+        curl.easy_setopt(e, CURLOPT_POSTFIELDS, t->postBody.c_str());
     } else {
-        curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
+        curl.easy_setopt(e, CURLOPT_HTTPGET, 1L);
     }
 
-    if (curl_multi_add_handle(static_cast<CURLM*>(multi_), e) != CURLM_OK) {
+    if (curl.multi_add_handle(static_cast<CURLM*>(multi_), e) != CURLM_OK) {
         done = std::move(t->done);
         return refuse("the transfer could not be started");
     }
@@ -158,34 +163,36 @@ void CurlHttpClient::Poll() {
     // sockets, without letting every transfer look at its state.
     int ready = 0;
     long dueMs = -1;
-    curl_multi_wait(multi, nullptr, 0, 0, &ready);
-    curl_multi_timeout(multi, &dueMs);
+    const CurlApi& curl = *curl_;
+    curl.multi_wait(multi, nullptr, 0, 0, &ready);
+    curl.multi_timeout(multi, &dueMs);
     if (ready == 0 && dueMs != 0) return;
     int running = 0;
-    curl_multi_perform(multi, &running);
+    curl.multi_perform(multi, &running);
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+    while (CURLMsg* msg = curl.multi_info_read(multi, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         Transfer* t = nullptr;
-        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+        curl.easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
         if (t != nullptr) Finish(*t, static_cast<int>(msg->data.result));
     }
 }
 
 void CurlHttpClient::Finish(Transfer& transfer, int curlCode) {
     auto* multi = static_cast<CURLM*>(multi_);
-    curl_multi_remove_handle(multi, transfer.easy);
+    const CurlApi& curl = *curl_;
+    curl.multi_remove_handle(multi, transfer.easy);
     HttpResponse response;
     if (curlCode == CURLE_OK) {
         long status = 0;
-        curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+        curl.easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
         response.responded = true;
         response.status = static_cast<int>(status);
         response.body = std::move(transfer.body);
     } else if (transfer.overSize || curlCode == CURLE_FILESIZE_EXCEEDED) {
         response.error = "reply larger than 1 MiB";
     } else {
-        response.error = curl_easy_strerror(static_cast<CURLcode>(curlCode));
+        response.error = curl.easy_strerror(static_cast<CURLcode>(curlCode));
     }
     // The transfer leaves the list before its completion runs: a completion may send.
     auto it = std::find_if(transfers_.begin(), transfers_.end(),

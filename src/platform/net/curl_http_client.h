@@ -9,6 +9,8 @@
 
 namespace tw {
 
+struct CurlApi;
+
 // The HTTP client on libcurl's multi interface. Transfers advance only inside Poll, on the
 // caller's thread, so completions run there too; no thread of ours is started.
 //
@@ -32,9 +34,11 @@ class CurlHttpClient : public HttpClient {
 
   private:
     struct Transfer;
+    bool Start();  // false when libcurl is not there
     void Finish(Transfer& transfer, int curlCode);
 
-    void* multi_ = nullptr;  // CURLM
+    const CurlApi* curl_ = nullptr;  // from the first request on
+    void* multi_ = nullptr;          // CURLM
     std::vector<std::unique_ptr<Transfer>> transfers_;
     std::vector<std::pair<HttpCompletion, HttpResponse>> refused_;  // delivered at Poll
 };

@@ -1,9 +1,9 @@
 #include "platform/net/http_address.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
+
+#include "platform/net/curl_api.h"
 
 namespace tw {
 namespace {
@@ -28,23 +28,25 @@ bool IsLoopbackHost(std::string host) {
 }  // namespace
 
 std::string HttpAddressRefusal(const std::string& url) {
-    CURLU* u = curl_url();
+    const CurlApi& curl = CurlApi::Get();
+    if (!curl.ok) return curl.error;
+    CURLU* u = curl.url();
     if (u == nullptr) return "no memory to read the address";
     std::string why;
     char* scheme = nullptr;
     char* host = nullptr;
-    if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(u, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK ||
-        curl_url_get(u, CURLUPART_HOST, &host, 0) != CURLUE_OK) {
+    if (curl.url_set(u, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl.url_get(u, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK ||
+        curl.url_get(u, CURLUPART_HOST, &host, 0) != CURLUE_OK) {
         why = "not an absolute address";
     } else if (std::string_view(scheme) == "http") {
         if (!IsLoopbackHost(host)) why = "plain http is only allowed to a loopback address";
     } else if (std::string_view(scheme) != "https") {
         why = "only https addresses are allowed";
     }
-    curl_free(scheme);
-    curl_free(host);
-    curl_url_cleanup(u);
+    curl.free(scheme);
+    curl.free(host);
+    curl.url_cleanup(u);
     return why;
 }
 
