@@ -2,12 +2,15 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <functional>
 #include <new>
 
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/null_audio_backend.h"
+#include "platform/audio/sdl_mixer_backend.h"
 #include "platform/core/scene.h"
+#include "state/sound/clip_making.h"
 #include "state/sound/sound_bank.h"
 #include "state/sound_controller.h"
 
@@ -54,18 +57,43 @@ void BM_SynthesizeMusic(benchmark::State& state) {
 }
 BENCHMARK(BM_SynthesizeMusic)->Unit(benchmark::kMillisecond);
 
+// Every clip as the controller plays it, one after another on this thread, as the
+// builder makes them when the program has not started them early.
+void BM_MakeAllClips(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(SoundBank::MakeAllClips().data());
+}
+BENCHMARK(BM_MakeAllClips)->Unit(benchmark::kMillisecond);
+
+// The same on `range(0)` worker threads (the program's ClipMaking), started and joined
+// inside the timing; the time is the wall clock's.
+void BM_MakeAllClipsInParallel(benchmark::State& state) {
+    const auto workers = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        ClipMaking making(workers);
+        benchmark::DoNotOptimize(making.Take().data());
+    }
+}
+BENCHMARK(BM_MakeAllClipsInParallel)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
 // A sound controller whose pool of six sources is full: the music and four long
 // effects play; the sixth source is free (range 0: it plays the effect and is stopped
 // again) or busy too (range 1: the effect is dropped).
-void BM_PlayEffectWithFullPool(benchmark::State& state) {
+// `makeBackend` makes the backend for the scene; the clips have `rate` and last `seconds`.
+void PlayEffectWithFullPool(
+    benchmark::State& state,
+    const std::function<std::unique_ptr<AudioBackend>(const Scene&)>& makeBackend, int rate,
+    int seconds) {
     const bool dropped = state.range(0) == 1;
     Scene scene;
-    NullAudioBackend* backend = nullptr;
-    auto owned = std::make_unique<NullAudioBackend>([&scene] { return scene.time().time; });
-    backend = owned.get();
-    AudioDevice device(std::move(owned));
-    auto clip = [](const char* name) {
-        return std::make_shared<AudioClip>(name, 22050, 1, std::vector<int16_t>(22050 * 600));
+    AudioDevice device(makeBackend(scene));
+    auto clip = [rate, seconds](const char* name) {
+        return std::make_shared<AudioClip>(
+            name, rate, 1, std::vector<int16_t>(static_cast<size_t>(rate * seconds)));
     };
     SoundController& sound = scene.CreateObject("sound").AddComponent<SoundController>();
     sound.device = &device;
@@ -86,9 +114,39 @@ void BM_PlayEffectWithFullPool(benchmark::State& state) {
     size_t made = allocations.load() - before;
     state.counters["allocations/play"] =
         static_cast<double>(made) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
-    state.counters["voices started"] = static_cast<double>(backend->startedCount());
+}
+
+// Headless, on the null backend.
+void BM_PlayEffectWithFullPool(benchmark::State& state) {
+    NullAudioBackend* null = nullptr;
+    PlayEffectWithFullPool(
+        state,
+        [&null](const Scene& scene) {
+            auto backend =
+                std::make_unique<NullAudioBackend>([&scene] { return scene.time().time; });
+            null = backend.get();
+            return backend;
+        },
+        22050, 600);
+    state.counters["voices started"] =
+        null != nullptr ? static_cast<double>(null->startedCount()) : 0.0;
 }
 BENCHMARK(BM_PlayEffectWithFullPool)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
+
+// Through SDL_mixer on its dummy driver (no sound card needed), with clips in the device's
+// format, which play from their own samples.
+void BM_PlayEffectWithFullPoolOnTheMixer(benchmark::State& state) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::unique_ptr<SdlMixerBackend> mixer = SdlMixerBackend::Open();
+    if (!mixer) {
+        state.SkipWithError("no SDL audio driver");
+        return;
+    }
+    PlayEffectWithFullPool(
+        state, [&mixer](const Scene&) { return std::move(mixer); }, SdlMixerBackend::kRate,
+        60);  // the mixer plays in real time: a minute outlasts the benchmark
+}
+BENCHMARK(BM_PlayEffectWithFullPoolOnTheMixer)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 
 }  // namespace
 }  // namespace tw

@@ -24,6 +24,7 @@
 #include "platform/net/curl_http_client.h"
 #include "scene/scene_builder.h"
 #include "state/game_control.h"
+#include "state/sound/clip_making.h"
 
 namespace tw {
 
@@ -38,6 +39,9 @@ int RunProgram(const std::vector<std::string>& args) {
         std::fputs(Usage().c_str(), stdout);
         return 0;
     }
+    // The sound clips are made on worker threads while SDL starts and the art is drawn;
+    // the builder takes them, and this object joins its workers on every way out.
+    ClipMaking clips;
 
     Paths paths = Paths::Resolve(o.dataDir);
     Config config;
@@ -107,7 +111,7 @@ int RunProgram(const std::vector<std::string>& args) {
     UrlOpener urlOpener(!o.headless);
     SceneBuilder builder(scene, art,
                          SceneServices{&audio, &pointerInput, paths.dataDir, &http, &config,
-                                       &urlOpener, paths.cacheDir});
+                                       &urlOpener, paths.cacheDir, &clips});
     builder.Build();
     artCache.SaveInBackground(scene);
     mixer.HandTo(audio);

@@ -8,6 +8,7 @@ namespace tw {
 
 class AudioDevice;
 class Canvas;
+class ClipMaking;
 class Config;
 class HttpClient;
 class PointerInput;
@@ -24,6 +25,7 @@ struct SceneServices {
     const Config* config = nullptr;       // the online settings; none: every address empty
     UrlOpener* urlOpener = nullptr;       // none: outside addresses are only recorded
     std::filesystem::path cacheFolder{};  // downloads (game-data bundles); empty: none kept
+    ClipMaking* clips = nullptr;          // the sound clips in the making; none: made here
 };
 
 // Builds the program's scene: every object, its placement, its art and its wiring. Each

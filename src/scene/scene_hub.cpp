@@ -25,6 +25,7 @@
 #include "state/internet_retry.h"
 #include "state/main_loading.h"
 #include "state/main_references.h"
+#include "state/sound/clip_making.h"
 #include "state/sound/sound_bank.h"
 #include "state/sound_controller.h"
 #include "state/web_control.h"
@@ -34,16 +35,9 @@
 namespace tw {
 namespace {
 
-AudioClipRef ToClip(const SynthClip& synth) {
-    std::vector<int16_t> pcm(synth.samples.size());
-    std::transform(synth.samples.begin(), synth.samples.end(), pcm.begin(), [](float v) {
-        return static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
-    });
-    return std::make_shared<AudioClip>(synth.name, synth.sampleRate, 1, std::move(pcm));
-}
-
 // The sound controller's clip fields by the names the sound bank makes them under.
-void AssignClips(SoundController& sound) {
+// The clips come from `making` when the program started them early, else they are made here.
+void AssignClips(SoundController& sound, ClipMaking* making) {
     const std::pair<std::string_view, AudioClipRef*> fields[] = {
         {"m_Music", &sound.m_Music},
         {"m_Shuffle", &sound.m_Shuffle},
@@ -68,10 +62,12 @@ void AssignClips(SoundController& sound) {
         {"m_Error", &sound.m_Error},
         {"m_Play", &sound.m_Play},
     };
-    for (const SynthClip& clip : SoundBank::MakeAll()) {
+    std::vector<AudioClipRef> clips =
+        making != nullptr ? making->Take() : SoundBank::MakeAllClips();
+    for (const AudioClipRef& clip : clips) {
         auto it = std::find_if(std::begin(fields), std::end(fields),
-                               [&](const auto& f) { return f.first == clip.name; });
-        if (it != std::end(fields)) *it->second = ToClip(clip);
+                               [&](const auto& f) { return f.first == clip->name(); });
+        if (it != std::end(fields)) *it->second = clip;
     }
 }
 
@@ -139,7 +135,7 @@ void SceneBuilder::BuildHub() {
     SoundController& sound = soundObject.AddComponent<SoundController>();
     sound.device = services_.audio;
     // Without an audio device nothing can play, so the clips are not made.
-    if (services_.audio != nullptr) AssignClips(sound);
+    if (services_.audio != nullptr) AssignClips(sound, services_.clips);
 
     WebControl& web = scene_.CreateObject("WebControl").AddComponent<WebControl>();
     web.http = services_.http;

@@ -11,11 +11,11 @@ uint64_t NextClipId() {
 }
 }  // namespace
 
-AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector<int16_t> samples)
+AudioClip::AudioClip(std::string name, int sampleRate, int channels, Samples samples)
     : name_(std::move(name)),
       sampleRate_(std::max(1, sampleRate)),
       channels_(std::clamp(channels, 1, 2)),
-      samples_(std::move(samples)),
+      samples_(std::make_shared<const Samples>(std::move(samples))),
       id_(NextClipId()) {}
 
 }  // namespace tw

@@ -32,7 +32,9 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::TryOpen(std::string& problem) 
         problem = std::string("no audio: ") + SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    // No change of format allowed: SDL converts for the hardware itself, and the clips
+    // play from their own samples.
+    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kDeviceChannels, 1024, nullptr, 0) != 0) {
         problem = std::string("no audio device: ") + Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
@@ -64,39 +66,60 @@ void MixerOpening::HandTo(AudioDevice& device) {
 
 SdlMixerBackend::~SdlMixerBackend() {
     Mix_HaltChannel(-1);
-    for (auto& [id, converted] : chunks_) Mix_FreeChunk(converted.chunk);
+    for (auto& [id, stored] : chunks_) Mix_FreeChunk(stored.chunk);
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlMixerBackend::PlaysAsItIs(const AudioClip& clip) const {
+    return format_ == AUDIO_S16SYS && deviceChannels_ == clip.channels() &&
+           frequency_ == clip.sampleRate();
+}
+
+bool SdlMixerBackend::Convert(const AudioClip& clip, Stored& stored) const {
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.channels()),
+                          clip.sampleRate(), format_, static_cast<Uint8>(deviceChannels_),
+                          frequency_) < 0) {
+        Log::Warning("cannot convert the sound " + clip.name() + ": " + SDL_GetError());
+        return false;
+    }
+    size_t bytes = clip.samples().size() * sizeof(int16_t);
+    stored.converted.resize(bytes * static_cast<size_t>(std::max(1, cvt.len_mult)));
+    std::memcpy(stored.converted.data(), clip.samples().data(), bytes);
+    cvt.buf = stored.converted.data();
+    cvt.len = static_cast<int>(bytes);
+    if (cvt.needed != 0 && SDL_ConvertAudio(&cvt) != 0) {
+        Log::Warning("cannot convert the sound " + clip.name() + ": " + SDL_GetError());
+        return false;
+    }
+    stored.converted.resize(cvt.needed != 0 ? static_cast<size_t>(cvt.len_cvt) : bytes);
+    return true;
 }
 
 Mix_Chunk* SdlMixerBackend::ChunkFor(const AudioClip& clip) {
     auto it = chunks_.find(clip.id());
     if (it != chunks_.end()) return it->second.chunk;
     if (clip.samples().empty()) return nullptr;
-    SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.channels()),
-                          clip.sampleRate(), format_, static_cast<Uint8>(deviceChannels_),
-                          frequency_) < 0) {
-        Log::Warning("cannot convert the sound " + clip.name() + ": " + SDL_GetError());
-        return nullptr;
+    Stored stored;
+    Uint8* bytes = nullptr;
+    size_t length = 0;
+    if (PlaysAsItIs(clip)) {
+        // The mixer only reads a chunk's bytes (no effects are registered), so the clip's
+        // samples serve as they are.
+        stored.clipSamples = clip.sharedSamples();
+        bytes = reinterpret_cast<Uint8*>(const_cast<int16_t*>(stored.clipSamples->data()));
+        length = stored.clipSamples->size() * sizeof(int16_t);
+    } else {
+        if (!Convert(clip, stored)) return nullptr;
+        bytes = stored.converted.data();
+        length = stored.converted.size();
     }
-    Converted converted;
-    size_t bytes = clip.samples().size() * sizeof(int16_t);
-    converted.bytes.resize(bytes * static_cast<size_t>(std::max(1, cvt.len_mult)));
-    std::memcpy(converted.bytes.data(), clip.samples().data(), bytes);
-    cvt.buf = converted.bytes.data();
-    cvt.len = static_cast<int>(bytes);
-    if (cvt.needed != 0 && SDL_ConvertAudio(&cvt) != 0) {
-        Log::Warning("cannot convert the sound " + clip.name() + ": " + SDL_GetError());
-        return nullptr;
-    }
-    size_t length = cvt.needed != 0 ? static_cast<size_t>(cvt.len_cvt) : bytes;
-    converted.bytes.resize(length);
-    // The chunk reads the converted bytes in place; they live as long as the chunk.
-    converted.chunk = Mix_QuickLoad_RAW(converted.bytes.data(), static_cast<Uint32>(length));
-    if (converted.chunk == nullptr) return nullptr;
-    Mix_Chunk* chunk = converted.chunk;
-    chunks_.emplace(clip.id(), std::move(converted));
+    // The chunk reads the bytes in place; they live as long as the chunk.
+    stored.chunk = Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(length));
+    if (stored.chunk == nullptr) return nullptr;
+    Mix_Chunk* chunk = stored.chunk;
+    chunks_.emplace(clip.id(), std::move(stored));
     return chunk;
 }
 

@@ -13,11 +13,15 @@ struct Mix_Chunk;
 
 namespace tw {
 
-// Plays through SDL2_mixer: one mixer channel per voice. Clips are converted to the
-// device's format once, on their first play, and kept.
+// Plays through SDL2_mixer: one mixer channel per voice. The device is opened in the
+// clips' own format (mono 16-bit at 44100 Hz; SDL converts for the hardware), so a clip
+// plays from its own samples, which the backend keeps alive beside the chunk; a clip of
+// another format is converted to the device's once, on its first play, and kept.
 class SdlMixerBackend final : public AudioBackend {
   public:
     static constexpr int kChannels = 32;
+    static constexpr int kRate = 44100;
+    static constexpr int kDeviceChannels = 1;  // nothing pans, so mono is enough
 
     // Opens the audio device; null, with a log line, when there is none.
     static std::unique_ptr<SdlMixerBackend> Open();
@@ -34,14 +38,18 @@ class SdlMixerBackend final : public AudioBackend {
 
   private:
     SdlMixerBackend() = default;
-    struct Converted {
-        std::vector<uint8_t> bytes;
+    // What a chunk reads: the clip's own samples or its conversion, alive as long as it.
+    struct Stored {
+        std::shared_ptr<const std::vector<int16_t>> clipSamples;
+        std::vector<uint8_t> converted;
         Mix_Chunk* chunk = nullptr;
     };
     Mix_Chunk* ChunkFor(const AudioClip& clip);
+    bool PlaysAsItIs(const AudioClip& clip) const;
+    bool Convert(const AudioClip& clip, Stored& stored) const;
     int ChannelOf(VoiceId voice) const;
 
-    std::unordered_map<uint64_t, Converted> chunks_;
+    std::unordered_map<uint64_t, Stored> chunks_;
     std::vector<VoiceId> channelVoice_ = std::vector<VoiceId>(kChannels, 0);
     VoiceId nextId_ = 1;
     int frequency_ = 0;

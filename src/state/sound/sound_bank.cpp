@@ -1,5 +1,7 @@
 #include "state/sound/sound_bank.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/core/log.h"
@@ -57,6 +59,14 @@ SynthClip Cook(const Recipe& r) {
     return clip;
 }
 
+AudioClipRef ToClip(const SynthClip& synth) {
+    std::vector<int16_t> pcm(synth.samples.size());
+    std::transform(synth.samples.begin(), synth.samples.end(), pcm.begin(), [](float v) {
+        return static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
+    });
+    return std::make_shared<AudioClip>(synth.name, synth.sampleRate, 1, std::move(pcm));
+}
+
 }  // namespace
 
 const std::array<std::string_view, SoundBank::kClipCount>& SoundBank::Names() {
@@ -75,6 +85,18 @@ std::vector<SynthClip> SoundBank::MakeAll() {
     std::vector<SynthClip> clips;
     clips.reserve(kRecipes.size());
     for (const Recipe& r : kRecipes) clips.push_back(Cook(r));
+    return clips;
+}
+
+AudioClipRef SoundBank::MakeClip(size_t index) {
+    if (index >= kRecipes.size()) return nullptr;
+    return ToClip(Cook(kRecipes[index]));
+}
+
+std::vector<AudioClipRef> SoundBank::MakeAllClips() {
+    std::vector<AudioClipRef> clips;
+    clips.reserve(kRecipes.size());
+    for (size_t i = 0; i < kRecipes.size(); ++i) clips.push_back(MakeClip(i));
     return clips;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/audio/audio_clip.h"
 #include "state/sound/synth_clip.h"
 
 namespace tw {
@@ -22,6 +23,12 @@ class SoundBank {
 
     // All clips, in the order of Names().
     static std::vector<SynthClip> MakeAll();
+
+    // Clip `index` of Names() as the controller plays it: synthesised, then 16-bit PCM.
+    // Touches nothing shared, so clips may be made on several threads at once.
+    static AudioClipRef MakeClip(size_t index);
+    // Every clip as the controller plays it, one after another, in the order of Names().
+    static std::vector<AudioClipRef> MakeAllClips();
 };
 
 }  // namespace tw

@@ -1,3 +1,4 @@
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -107,10 +108,21 @@ TEST_F(AudioTest, OneShotsLeaveTheClipAndVolumesFollowTheListener) {
     EXPECT_TRUE(null->Playing().empty()) << "a destroyed source is silent";
 }
 
-TEST(SdlMixerBackend, PlaysOnTheDummyDevice) {
+// The mixer on SDL's dummy driver, which needs no sound card; null when there is none.
+std::unique_ptr<SdlMixerBackend> OpenDummyMixer() {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    std::unique_ptr<SdlMixerBackend> backend = SdlMixerBackend::Open();
+    return SdlMixerBackend::Open();
+}
+
+TEST(SdlMixerBackend, PlaysOnTheDummyDevice) {
+    std::unique_ptr<SdlMixerBackend> backend = OpenDummyMixer();
     if (!backend) GTEST_SKIP() << "no SDL audio driver";
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_NE(Mix_QuerySpec(&rate, &format, &channels), 0);
+    EXPECT_EQ(rate, 44100);
+    EXPECT_EQ(format, AUDIO_S16SYS);
+    EXPECT_EQ(channels, 1) << "the clips' own format: mono";
     AudioClipRef clip = Clip("beep", 0.5, 22050);
     VoiceId loop = backend->Play(*clip, 0.5f, true);
     VoiceId once = backend->Play(*clip, 1, false);
@@ -121,6 +133,36 @@ TEST(SdlMixerBackend, PlaysOnTheDummyDevice) {
     EXPECT_FALSE(backend->IsPlaying(loop));
     AudioClip empty("empty", 8000, 1, {});
     EXPECT_EQ(backend->Play(empty, 1, false), 0u);
+}
+
+TEST(SdlMixerBackend, AClipInTheDevicesFormatPlaysFromItsOwnSamples) {
+    struct Case {
+        const char* name;
+        int rate;
+        int channels;
+        bool inPlace;  // the chunk reads the clip's samples, so it keeps them
+    };
+    const Case cases[] = {
+        {"mono at 44100 Hz", 44100, 1, true},
+        {"another rate", 22050, 1, false},
+        {"stereo", 44100, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<SdlMixerBackend> backend = OpenDummyMixer();
+        if (!backend) GTEST_SKIP() << "no SDL audio driver";
+        auto clip = std::make_shared<AudioClip>(
+            c.name, c.rate, c.channels,
+            std::vector<int16_t>(static_cast<size_t>(c.rate * c.channels / 2), 100));
+        std::weak_ptr<const AudioClip::Samples> samples = clip->sharedSamples();
+        VoiceId voice = backend->Play(*clip, 1, true);
+        ASSERT_NE(voice, 0u);
+        clip.reset();
+        EXPECT_EQ(!samples.expired(), c.inPlace);
+        EXPECT_TRUE(backend->IsPlaying(voice)) << "the chunk plays on without its clip";
+        backend.reset();
+        EXPECT_TRUE(samples.expired()) << "the samples go with the chunk";
+    }
 }
 
 }  // namespace
