@@ -15,8 +15,7 @@ MixerApi MixerApi::Load() {
     lib.Bind(api.HaltChannel, "Mix_HaltChannel");
     lib.Bind(api.Volume, "Mix_Volume");
     lib.Bind(api.Playing, "Mix_Playing");
-    api.ok = lib.ok();
-    if (!api.ok) api.error = "SDL_mixer cannot be loaded: " + lib.error();
+    api.Loaded(lib, "SDL_mixer");
     return api;
 }
 
