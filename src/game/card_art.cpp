@@ -118,8 +118,13 @@ class RankLabels {
   public:
     const LabelMask& Get(int rank) {
         std::call_once(made_, [this] {
-            Fonts fonts;
-            for (int r = 1; r <= 13; ++r) masks_[r - 1] = MakeLabelMask(fonts, RankLabel(r), 36);
+            {
+                Fonts fonts;
+                for (int r = 1; r <= 13; ++r)
+                    masks_[r - 1] = MakeLabelMask(fonts, RankLabel(r), 36);
+            }
+            // Likely a drawing thread: SDL keeps its per-thread data until asked.
+            SDL_TLSCleanup();
         });
         return masks_[rank - 1];
     }

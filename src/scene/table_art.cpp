@@ -58,7 +58,8 @@ TableArt TableArt::Make(const ArtBook& book) {
     const ArtBook::Batch batch(book);
     const int w = SdlRenderer::kCanvasWidth;
     const int h = SdlRenderer::kCanvasHeight;
-    a.tableBackground = book.Make("table", w, h, [](cairo_t* cr) { DrawFelt(cr, w, h); });
+    // The largest picture: drawn in bands (the felt depends on nothing but the position).
+    a.tableBackground = book.MakeInBands("table", w, h, 8, [](cairo_t* cr) { DrawFelt(cr, w, h); });
     a.roundedPanel = book.Make("panel", 420, 260, [](cairo_t* cr) { DrawPanel(cr, 420, 260); });
     return a;
 }

@@ -1,5 +1,7 @@
 #include "platform/app/library_preload.h"
 
+#include <SDL.h>
+
 #include "platform/app/image_api.h"
 #include "platform/data/crypto_api.h"
 #include "platform/net/curl_api.h"
@@ -15,6 +17,7 @@ LibraryPreload::LibraryPreload()
           CryptoApi::Get();
           ZipApi::Get();
           ImageApi::Get();
+          SDL_TLSCleanup();  // SDL keeps per-thread data (its error text) until asked
       }) {}
 
 }  // namespace tw

@@ -44,15 +44,23 @@ class ArtBook {
     // Draws into a transparent width x height surface, y growing downward as in Cairo.
     SpriteRef Make(std::string name, int width, int height,
                    const std::function<void(cairo_t*)>& draw) const;
+    // The same, drawn in a batch as `bands` bands of rows side by side; the drawing must
+    // give the same pixels with the device moved up by a band's top (no use of the
+    // surface's size or clip).
+    SpriteRef MakeInBands(std::string name, int width, int height, int bands,
+                          const std::function<void(cairo_t*)>& draw) const;
     // The same, for a sprite meant to be drawn sliced by this border.
     SpriteRef MakeSliced(std::string name, int width, int height, SliceBorder border,
                          const std::function<void(cairo_t*)>& draw) const;
 
   private:
     std::shared_ptr<Sprite> Draw(std::string name, int width, int height,
-                                 const std::function<void(cairo_t*)>& draw) const;
+                                 const std::function<void(cairo_t*)>& draw, int bands = 1) const;
     static std::vector<uint32_t> DrawPixels(const std::string& name, int width, int height,
                                             const std::function<void(cairo_t*)>& draw);
+    // Rows [y0, y1) of the picture into `out` (width pixels a row); false when failed.
+    static bool DrawRows(const std::string& name, int width, int y0, int y1,
+                         const std::function<void(cairo_t*)>& draw, uint32_t* out);
     bool withPixels_;
     ArtCache* cache_ = nullptr;
     mutable std::unique_ptr<TaskGroup> batch_;  // while a batch is open

@@ -57,6 +57,7 @@ MixerOpening::MixerOpening(bool open) {
     opening_ = std::async(std::launch::async, [] {
         Result r;
         r.backend = SdlMixerBackend::TryOpen(r.problem);
+        SDL_TLSCleanup();  // SDL keeps per-thread data (its error text) until asked
         return r;
     });
 }

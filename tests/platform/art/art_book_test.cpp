@@ -48,5 +48,34 @@ TEST(ArtBook, PicturesOfABatchAreDrawnLaterElsewhereAndComeOutAsDrawnOneByOne) {
     EXPECT_FALSE(drawn);
 }
 
+TEST(ArtBook, APictureDrawnInBandsHasThePixelsOfOneDrawnWhole) {
+    // A gradient over the whole picture and lines across it, as the table's felt.
+    auto felt = [](cairo_t* cr) {
+        cairo_pattern_t* p = cairo_pattern_create_radial(30, 40, 5, 30, 50, 70);
+        cairo_pattern_add_color_stop_rgba(p, 0, 0.1, 0.5, 0.3, 1);
+        cairo_pattern_add_color_stop_rgba(p, 1, 0.0, 0.2, 0.1, 0.6);
+        cairo_set_source(cr, p);
+        cairo_paint(cr);
+        cairo_pattern_destroy(p);
+        for (int y = 0; y < 97; y += 8) {
+            cairo_move_to(cr, 0, y + 0.5);
+            cairo_line_to(cr, 61, y + 0.5);
+        }
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.3);
+        cairo_stroke(cr);
+    };
+    ArtBook book(true);
+    SpriteRef whole = book.Make("felt", 61, 97, felt);
+    for (int bands : {1, 2, 7, 97, 500}) {
+        SpriteRef banded;
+        {
+            ArtBook::Batch batch(book);
+            banded = book.MakeInBands("felt", 61, 97, bands, felt);
+        }
+        ASSERT_TRUE(banded->hasPixels()) << bands;
+        EXPECT_EQ(PixelsOf(banded), PixelsOf(whole)) << bands << " bands";
+    }
+}
+
 }  // namespace
 }  // namespace tw
