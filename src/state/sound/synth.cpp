@@ -80,11 +80,13 @@ void Store4(float* p, Float4 v) {
     std::memcpy(p, &v, sizeof v);
 }
 
-// Adds gain * exp(-rate * t) * sin(2 pi hz t) over `count` samples. Eight damped phasors,
-// one sample apart, each turn eight samples a step, so there is no long chain of
-// dependent operations; they are set exactly again every block so that float rounding
-// never builds up.
-void AddDampedSine(float* dst, int count, double hz, double gain, double rate) {
+// Adds samples [from, to) of gain * exp(-rate * t) * sin(2 pi hz t) to dst[0, to - from).
+// Eight damped phasors, one sample apart, each turn eight samples a step, so there is no
+// long chain of dependent operations; they are set exactly again every kBlock samples so
+// that float rounding never builds up. So a sample's value depends only on its index, and
+// any part comes out as the same floats as the whole: before `from` the phasors just turn.
+void AddDampedSine(float* dst, int from, int to, double hz, double gain, double rate) {
+    if (from >= to) return;
     constexpr int kLanes = 8;
     constexpr int kBlock = 4096;
     const double w = 2.0 * kPi * hz / kSynthRate;
@@ -92,7 +94,7 @@ void AddDampedSine(float* dst, int count, double hz, double gain, double rate) {
     const double stepAmp = std::exp(perSample * kLanes);
     const Float4 cr = Float4{} + static_cast<float>(stepAmp * std::cos(w * kLanes));
     const Float4 ci = Float4{} + static_cast<float>(stepAmp * std::sin(w * kLanes));
-    for (int b = 0; b < count; b += kBlock) {
+    for (int b = from - from % kBlock; b < to; b += kBlock) {
         float lanes[2][kLanes];
         for (int j = 0; j < kLanes; ++j) {
             const double n = b + j;
@@ -102,21 +104,35 @@ void AddDampedSine(float* dst, int count, double hz, double gain, double rate) {
         }
         Float4 re0 = Load4(lanes[0]), re1 = Load4(lanes[0] + 4);
         Float4 im0 = Load4(lanes[1]), im1 = Load4(lanes[1] + 4);
-        const int end = std::min(count, b + kBlock);
-        int n = b;
-        for (; n + kLanes <= end; n += kLanes) {
-            Store4(dst + n, Load4(dst + n) + im0);
-            Store4(dst + n + 4, Load4(dst + n + 4) + im1);
+        auto turn = [&] {
             const Float4 r0 = re0 * cr - im0 * ci;
             const Float4 r1 = re1 * cr - im1 * ci;
             im0 = re0 * ci + im0 * cr;
             im1 = re1 * ci + im1 * cr;
             re0 = r0;
             re1 = r1;
+        };
+        // Adds the samples [lo, hi) of the step that starts at n, one at a time.
+        auto addLanes = [&](int n, int lo, int hi) {
+            Store4(lanes[1], im0);
+            Store4(lanes[1] + 4, im1);
+            for (int k = lo; k < hi; ++k) dst[k - from] += lanes[1][k - n];
+        };
+        const int end = std::min(to, b + kBlock);
+        int n = b;
+        for (; n + kLanes <= from; n += kLanes) turn();
+        if (n < from) {  // the step that holds `from`
+            addLanes(n, from, std::min(end, n + kLanes));
+            turn();
+            n += kLanes;
         }
-        Store4(lanes[1], im0);
-        Store4(lanes[1] + 4, im1);
-        for (int j = 0; n < end; ++n, ++j) dst[n] += lanes[1][j];
+        for (; n + kLanes <= end; n += kLanes) {
+            float* at = dst + (n - from);
+            Store4(at, Load4(at) + im0);
+            Store4(at + 4, Load4(at + 4) + im1);
+            turn();
+        }
+        if (n < end) addLanes(n, n, end);
     }
 }
 
@@ -139,10 +155,12 @@ void Place(std::vector<float>& out, const std::vector<float>& tone, int64_t firs
     }
 }
 
-// A fixed-pitch note: damped sines summed, then the rise and release shaped on.
-std::vector<float> SteadyTone(const Note& note) {
+// Samples [from, to) of a fixed-pitch note (within its length): damped sines summed, then
+// the rise and release shaped on. Both go by the sample's index in the note, so any part is
+// the same floats as the whole note's.
+std::vector<float> SteadyTone(const Note& note, int from, int to) {
     const EnvelopeSpan span(note.env);
-    std::vector<float> tone(static_cast<size_t>(span.Count()), 0.0f);
+    std::vector<float> tone(static_cast<size_t>(to - from), 0.0f);
     const double decayRate = note.env.decay > 0 ? 1.0 / note.env.decay : 0.0;
     int partials = 0;
     for (const Partial& p : note.timbre) {
@@ -152,17 +170,25 @@ std::vector<float> SteadyTone(const Note& note) {
         const double rate = decayRate + p.fade;
         const double life = rate > 0 ? std::log(1e4 * p.gain) / rate : 1e9;
         const int count = std::min(span.Count(), ToSamples(std::min(life, 1e4)));
-        AddDampedSine(tone.data(), count, note.hz * p.ratio, p.gain * note.gain, rate);
+        AddDampedSine(tone.data(), from, std::min(to, count), note.hz * p.ratio, p.gain * note.gain,
+                      rate);
         ++partials;
     }
-    for (int i = 0; i < span.attack; ++i) {
-        tone[static_cast<size_t>(i)] *= static_cast<float>(SmoothStep(double(i) / span.attack));
+    auto at = [&](int i) -> float& { return tone[static_cast<size_t>(i - from)]; };
+    for (int i = from; i < std::min(to, span.attack); ++i) {
+        at(i) *= static_cast<float>(SmoothStep(double(i) / span.attack));
     }
-    for (int i = 0; i < span.release; ++i) {
+    const int releaseEnd = std::min(to, span.Count()) - span.releaseStart;
+    for (int i = std::max(0, from - span.releaseStart); i < releaseEnd; ++i) {
         const double u = static_cast<double>(i + 1) / span.release;
-        tone[static_cast<size_t>(span.releaseStart + i)] *= static_cast<float>(SmoothStep(1.0 - u));
+        at(span.releaseStart + i) *= static_cast<float>(SmoothStep(1.0 - u));
     }
     return tone;
+}
+
+// The whole note.
+std::vector<float> SteadyTone(const Note& note) {
+    return SteadyTone(note, 0, EnvelopeSpan(note.env).Count());
 }
 
 // A note whose pitch glides: one phase shared by the partials, a sample at a time.
@@ -246,6 +272,33 @@ void AddNote(std::vector<float>& out, const Note& note, bool wrap) {
     Place(out, tone, first, wrap);
 }
 
+void AddNoteWithin(std::span<float> out, size_t from, size_t to, const Note& note, bool wrap) {
+    to = std::min(to, out.size());
+    if (from >= to || note.hz <= 0) return;
+    const bool glides = note.endHz > 0 && note.endHz != note.hz;
+    // A gliding tone runs a sample at a time from its start: made whole, then cut.
+    const std::vector<float> glide = glides ? GlidingTone(note) : std::vector<float>{};
+    const int64_t count =
+        glides ? static_cast<int64_t>(glide.size()) : EnvelopeSpan(note.env).Count();
+    const auto size = static_cast<int64_t>(out.size());
+    int64_t first = std::llround(note.start * kSynthRate);
+    if (wrap) first = ((first % size) + size) % size;
+    // Tone sample i sounds at first + i, or for a loop at (first + i) % size: lap by lap,
+    // in the order Place adds them, the samples that fall within [from, to).
+    for (int64_t lap = 0; wrap || lap == 0; ++lap) {
+        const int64_t shift = first - lap * size;  // where tone sample 0 sounds in this lap
+        const int64_t lo = std::max<int64_t>(0, static_cast<int64_t>(from) - shift);
+        const int64_t hi = std::min(count, static_cast<int64_t>(to) - shift);
+        if (lo >= count) break;
+        if (lo >= hi) continue;
+        const std::vector<float> part =
+            glides ? std::vector<float>(glide.begin() + lo, glide.begin() + hi)
+                   : SteadyTone(note, static_cast<int>(lo), static_cast<int>(hi));
+        float* dst = out.data() + (shift + lo);
+        for (size_t k = 0; k < part.size(); ++k) dst[k] += part[k];
+    }
+}
+
 void AddRun(std::vector<float>& out, std::span<const double> pitches, double start, double spacing,
             const Note& shape, double gainStep, bool wrap) {
     Note note = shape;
@@ -274,7 +327,7 @@ void AddNoise(std::vector<float>& out, const Noise& noise) {
     }
 }
 
-void AddEcho(std::vector<float>& buf, double delay, double feedback, double mix, bool wrap) {
+void AddEcho(std::span<float> buf, double delay, double feedback, double mix, bool wrap) {
     const int period = ToSamples(delay);
     if (period < 8 || buf.empty()) return;
     // For a loop, the echoes of its end are run in first, so they carry on at its start.
@@ -333,7 +386,7 @@ float Peak(std::span<const float> buf) {
     return peak;
 }
 
-void NormalizePeak(std::vector<float>& buf, float peak) {
+void NormalizePeak(std::span<float> buf, float peak) {
     const float current = Peak(buf);
     if (current <= 0.0f) return;
     const float scale = peak / current;
