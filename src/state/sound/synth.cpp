@@ -336,28 +336,42 @@ void AddEcho(std::span<float> buf, double delay, double feedback, double mix, bo
         const double repeats = feedback > 0 ? std::ceil(std::log(1e-4) / std::log(feedback)) : 1;
         warm = std::min(buf.size(), static_cast<size_t>(repeats * period));
     }
-    std::vector<float> line(warm + buf.size());
-    std::copy(buf.end() - static_cast<std::ptrdiff_t>(warm), buf.end(), line.begin());
-    std::copy(buf.begin(), buf.end(), line.begin() + static_cast<std::ptrdiff_t>(warm));
-    // line becomes x + feedback * echo, where each echo is a slightly blurred copy of the
-    // line one period back: repeats grow darker. Working a period at a time, every read is
-    // of an earlier period, so the inner loops have no chain between samples.
+    // The line is the last `warm` samples and then the buffer, and becomes x + feedback *
+    // echo, where each echo is a slightly blurred copy of the line one period back: repeats
+    // grow darker. It is worked a period at a time, so every read is of an earlier period
+    // and the inner loops have no chain between samples; only the period being made and
+    // the one before it are kept, and the buffer hears each sample's echo as it is made.
     const auto d = static_cast<size_t>(period);
     constexpr size_t kSpread = 2;  // blur taps sit at 0, 2 and 4 samples back
-    auto echo = [&](const float* back, size_t k) {
-        return 0.25f * back[k] + 0.5f * back[k + kSpread] + 0.25f * back[k + 2 * kSpread];
+    const size_t back = d + 2 * kSpread;
+    auto echo = [&](const float* from, size_t k) {
+        return 0.25f * from[k] + 0.5f * from[k + kSpread] + 0.25f * from[k + 2 * kSpread];
     };
     const auto fb = static_cast<float>(feedback);
-    for (size_t c = d + 2 * kSpread; c < line.size(); c += d) {
-        const size_t len = std::min(d, line.size() - c);
-        float* now = line.data() + c;
-        const float* back = now - d - 2 * kSpread;
-        for (size_t k = 0; k < len; ++k) now[k] += fb * echo(back, k);
-    }
     const auto wet = static_cast<float>(mix);
-    const size_t from = d + 2 * kSpread > warm ? d + 2 * kSpread - warm : 0;
-    for (size_t i = from; i < buf.size(); ++i)
-        buf[i] += wet * echo(line.data() + warm + i - d - 2 * kSpread, 0);
+    const size_t length = warm + buf.size();
+    std::vector<float> window(back + d);  // the line from `back` before `at`, then a period
+    float* now = window.data() + back;
+    const float* before = window.data();  // `back` samples before `now`
+    for (size_t at = 0; at < length; at += d) {
+        const size_t len = std::min(d, length - at);
+        const size_t tail = at < warm ? std::min(len, warm - at) : 0;  // from the end
+        const float* end = buf.data() + buf.size() - warm + at;
+        std::copy(end, end + tail, now);
+        const float* start = buf.data() + (at + tail - warm);
+        std::copy(start, start + (len - tail), now + tail);
+        for (size_t k = at < back ? std::min(len, back - at) : 0; k < len; ++k) {
+            now[k] += fb * echo(before, k);
+        }
+        // The buffer's samples of this period have been read into the line; now they hear
+        // the echo from a period back, which is finished.
+        for (size_t k = std::max(warm, back) > at ? std::min(len, std::max(warm, back) - at) : 0;
+             k < len; ++k) {
+            buf[at + k - warm] += wet * echo(before, k);
+        }
+        std::copy(window.begin() + static_cast<std::ptrdiff_t>(len),
+                  window.begin() + static_cast<std::ptrdiff_t>(len + back), window.begin());
+    }
 }
 
 void LowPass(std::vector<float>& buf, double hz) {
