@@ -1,7 +1,5 @@
 #include "state/sound/sound_bank.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "platform/core/log.h"
@@ -61,11 +59,8 @@ SynthClip Cook(const Recipe& r) {
 }
 
 AudioClipRef ToClip(std::string_view name, std::span<const float> samples) {
-    std::vector<int16_t> pcm(samples.size());
-    std::transform(samples.begin(), samples.end(), pcm.begin(), [](float v) {
-        return static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
-    });
-    return std::make_shared<AudioClip>(std::string(name), synth::kSynthRate, 1, std::move(pcm));
+    return std::make_shared<AudioClip>(std::string(name), synth::kSynthRate, 1,
+                                       synth::ToPcm16(samples));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "state/sound/synth.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -395,9 +396,48 @@ void FadeEdges(std::vector<float>& buf, double fadeIn, double fadeOut) {
 }
 
 float Peak(std::span<const float> buf) {
+    // Eight maxima side by side, so the loop has no chain from sample to sample.
+    constexpr size_t kLanes = 8;
+    std::array<float, kLanes> lanes{};
+    size_t i = 0;
+    for (; i + kLanes <= buf.size(); i += kLanes) {
+        for (size_t j = 0; j < kLanes; ++j) lanes[j] = std::max(lanes[j], std::fabs(buf[i + j]));
+    }
     float peak = 0.0f;
-    for (float x : buf) peak = std::max(peak, std::fabs(x));
+    for (; i < buf.size(); ++i) peak = std::max(peak, std::fabs(buf[i]));
+    for (float lane : lanes) peak = std::max(peak, lane);
     return peak;
+}
+
+std::vector<int16_t> ToPcm16(std::span<const float> buf) {
+    using Int4 = int32_t __attribute__((vector_size(16)));
+    using Short4 = int16_t __attribute__((vector_size(8)));
+    // Four samples at a time, as std::lround would round them but without a call a sample:
+    // the fraction a cast drops is itself a float, and a half or more rounds away from 0.
+    auto convert = [](const float* in, int16_t* out) {
+        const Float4 v = Load4(in);
+        const Float4 low = Float4{} - 1.0f, high = Float4{} + 1.0f;
+        Float4 clipped = v < low ? low : (v > high ? high : v);
+        clipped = v == v ? clipped : Float4{};  // NaN: silence
+        const Float4 y = clipped * 32767.0f;
+        const Int4 whole = __builtin_convertvector(y, Int4);
+        const Float4 fraction = y - __builtin_convertvector(whole, Float4);
+        // A true comparison is -1.
+        const Int4 rounded = whole - (fraction >= 0.5f) + (fraction <= -0.5f);
+        const Short4 pcm = __builtin_convertvector(rounded, Short4);
+        std::memcpy(out, &pcm, sizeof pcm);
+    };
+    std::vector<int16_t> pcm(buf.size());
+    size_t i = 0;
+    for (; i + 4 <= buf.size(); i += 4) convert(buf.data() + i, pcm.data() + i);
+    if (i < buf.size()) {
+        float rest[4] = {};
+        int16_t out[4];
+        std::copy(buf.begin() + static_cast<std::ptrdiff_t>(i), buf.end(), rest);
+        convert(rest, out);
+        std::copy(out, out + (buf.size() - i), pcm.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    return pcm;
 }
 
 void NormalizePeak(std::span<float> buf, float peak) {

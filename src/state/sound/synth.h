@@ -86,6 +86,9 @@ void LowPass(std::vector<float>& buf, double hz);
 void FadeEdges(std::vector<float>& buf, double fadeIn, double fadeOut);
 
 float Peak(std::span<const float> buf);
+// 16-bit PCM: each sample, clipped to [-1, 1], times 32767 and rounded to nearest with
+// halves away from zero (as std::lround); NaN gives 0.
+std::vector<int16_t> ToPcm16(std::span<const float> buf);
 // Scales the buffer so its largest magnitude is `peak` (a silent buffer stays silent).
 void NormalizePeak(std::span<float> buf, float peak);
 

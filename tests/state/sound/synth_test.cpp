@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -135,6 +138,44 @@ TEST(SynthTest, ANoteAddedWithinARangeLeavesTheRestAlone) {
         }
     }
     EXPECT_NE(out[size / 3], 0.0f);
+}
+
+// 16-bit PCM rounds as std::lround does, at and around every kind of edge, and clips.
+TEST(SynthTest, PcmRoundsHalvesAwayFromZeroAndClips) {
+    auto reference = [](float v) {
+        if (std::isnan(v)) return int16_t{0};
+        return static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
+    };
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    std::vector<float> in = {0.0f,
+                             -0.0f,
+                             1.0f,
+                             -1.0f,
+                             1.5f,
+                             -7.0f,
+                             kInf,
+                             -kInf,
+                             std::numeric_limits<float>::quiet_NaN(),
+                             std::numeric_limits<float>::denorm_min(),
+                             1e-30f,
+                             -1e-30f};
+    // Either side of the samples that scale to a half, and to a whole number.
+    for (int k = -32768; k <= 32767; k += 7) {
+        for (double at : {k + 0.5, k + 0.0}) {
+            const auto v = static_cast<float>(at / 32767.0);
+            in.insert(in.end(), {std::nextafter(v, -2.0f), v, std::nextafter(v, 2.0f)});
+        }
+    }
+    for (int i = 0; i < 100000; ++i) in.push_back(std::sin(static_cast<float>(i) * 0.37f) * 1.1f);
+    // Every length up to eight, so the last few samples are converted too.
+    for (size_t length = 0; length <= 8; ++length) {
+        const std::vector<int16_t> pcm = ToPcm16(std::span(in).first(length));
+        ASSERT_EQ(pcm.size(), length);
+        for (size_t i = 0; i < length; ++i) ASSERT_EQ(pcm[i], reference(in[i])) << i;
+    }
+    const std::vector<int16_t> pcm = ToPcm16(in);
+    ASSERT_EQ(pcm.size(), in.size());
+    for (size_t i = 0; i < in.size(); ++i) ASSERT_EQ(pcm[i], reference(in[i])) << in[i];
 }
 
 }  // namespace
