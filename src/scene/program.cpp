@@ -79,7 +79,7 @@ int RunProgram(const std::vector<std::string>& args) {
 
     // The audio device outlives the scene. A null device keeps track of what would play,
     // by the scene's real time (read only while the scene lives); in the window the
-    // mixer, opened while the scene is built, takes over before the first frame.
+    // mixer, opened on a thread of its own, takes over between two frames once it is open.
     MixerOpening mixer(!o.headless);
     const Scene* clockScene = nullptr;
     AudioDevice audio(std::make_unique<NullAudioBackend>([&clockScene] {
@@ -114,7 +114,7 @@ int RunProgram(const std::vector<std::string>& args) {
                                        &urlOpener, paths.cacheDir, &clips});
     builder.Build();
     artCache.SaveInBackground(scene);
-    mixer.HandTo(audio);
+    MixerHandOver mixerHandOver(mixer, audio, scene);
     LibraryPreload preload;
 
     if (o.headless) {

@@ -9,15 +9,12 @@ ImageApi ImageApi::Load() {
     lib.Bind(init, "IMG_Init");
     lib.Bind(api.load, "IMG_Load");
     lib.Bind(api.save_png, "IMG_SavePNG");
-    if (!lib.ok()) {
-        api.error = "SDL_image cannot be loaded: " + lib.error();
-        return api;
-    }
+    if (!api.Loaded(lib, "SDL_image")) return api;
     if ((init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+        api.ok = false;
         api.error = std::string("SDL_image cannot read PNG pictures: ") + SDL_GetError();
         return api;
     }
-    api.ok = true;
     return api;
 }
 

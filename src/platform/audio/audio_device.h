@@ -19,8 +19,9 @@ class AudioDevice {
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
-    // Plays through another backend from now on; only before any source has played.
-    void UseBackend(std::unique_ptr<AudioBackend> backend) { backend_ = std::move(backend); }
+    // Plays through another backend from now on. A looping sound playing on the old one
+    // (the music) starts again on the new one; other sounds end with the old one.
+    void UseBackend(std::unique_ptr<AudioBackend> backend);
     AudioBackend& backend() { return *backend_; }
     const AudioBackend& backend() const { return *backend_; }
 

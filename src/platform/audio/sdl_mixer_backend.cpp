@@ -1,15 +1,17 @@
 #include "platform/audio/sdl_mixer_backend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_device.h"
+#include "platform/audio/mixer_api.h"
 #include "platform/core/log.h"
+#include "platform/core/scene.h"
 
 namespace tw {
 namespace {
@@ -28,20 +30,25 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open() {
 }
 
 std::unique_ptr<SdlMixerBackend> SdlMixerBackend::TryOpen(std::string& problem) {
+    const MixerApi& mix = MixerApi::Get();
+    if (!mix.ok) {
+        problem = "no audio: " + mix.error;
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         problem = std::string("no audio: ") + SDL_GetError();
         return nullptr;
     }
     // No change of format allowed: SDL converts for the hardware itself, and the clips
     // play from their own samples.
-    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kDeviceChannels, 1024, nullptr, 0) != 0) {
-        problem = std::string("no audio device: ") + Mix_GetError();
+    if (mix.OpenAudioDevice(kRate, AUDIO_S16SYS, kDeviceChannels, 1024, nullptr, 0) != 0) {
+        problem = std::string("no audio device: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    std::unique_ptr<SdlMixerBackend> backend(new SdlMixerBackend());
-    Mix_AllocateChannels(kChannels);
-    Mix_QuerySpec(&backend->frequency_, &backend->format_, &backend->deviceChannels_);
+    std::unique_ptr<SdlMixerBackend> backend(new SdlMixerBackend(mix));
+    mix.AllocateChannels(kChannels);
+    mix.QuerySpec(&backend->frequency_, &backend->format_, &backend->deviceChannels_);
     return backend;
 }
 
@@ -54,6 +61,11 @@ MixerOpening::MixerOpening(bool open) {
     });
 }
 
+bool MixerOpening::Ready() const {
+    return !opening_.valid() ||
+           opening_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 void MixerOpening::HandTo(AudioDevice& device) {
     if (!opening_.valid()) return;
     Result r = opening_.get();
@@ -64,10 +76,26 @@ void MixerOpening::HandTo(AudioDevice& device) {
     }
 }
 
+MixerHandOver::MixerHandOver(MixerOpening& opening, AudioDevice& device, Scene& scene)
+    : opening_(opening), device_(device), scene_(scene) {
+    scene_.AddStep(FramePhase::Input, this);
+}
+
+MixerHandOver::~MixerHandOver() {
+    if (!done_) scene_.RemoveStep(this);
+}
+
+void MixerHandOver::Step() {
+    if (done_ || !opening_.Ready()) return;
+    done_ = true;
+    scene_.RemoveStep(this);
+    opening_.HandTo(device_);
+}
+
 SdlMixerBackend::~SdlMixerBackend() {
-    Mix_HaltChannel(-1);
-    for (auto& [id, stored] : chunks_) Mix_FreeChunk(stored.chunk);
-    Mix_CloseAudio();
+    mix_.HaltChannel(-1);
+    for (auto& [id, stored] : chunks_) mix_.FreeChunk(stored.chunk);
+    mix_.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -116,7 +144,7 @@ Mix_Chunk* SdlMixerBackend::ChunkFor(const AudioClip& clip) {
         length = stored.converted.size();
     }
     // The chunk reads the bytes in place; they live as long as the chunk.
-    stored.chunk = Mix_QuickLoad_RAW(bytes, static_cast<Uint32>(length));
+    stored.chunk = mix_.QuickLoad_RAW(bytes, static_cast<Uint32>(length));
     if (stored.chunk == nullptr) return nullptr;
     Mix_Chunk* chunk = stored.chunk;
     chunks_.emplace(clip.id(), std::move(stored));
@@ -126,9 +154,9 @@ Mix_Chunk* SdlMixerBackend::ChunkFor(const AudioClip& clip) {
 VoiceId SdlMixerBackend::Play(const AudioClip& clip, float volume, bool loop) {
     Mix_Chunk* chunk = ChunkFor(clip);
     if (chunk == nullptr) return 0;
-    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    int channel = mix_.PlayChannelTimed(-1, chunk, loop ? -1 : 0, -1);
     if (channel < 0 || channel >= kChannels) return 0;
-    Mix_Volume(channel, MixVolume(volume));
+    mix_.Volume(channel, MixVolume(volume));
     VoiceId id = nextId_++;
     channelVoice_[static_cast<size_t>(channel)] = id;
     return id;
@@ -144,17 +172,17 @@ int SdlMixerBackend::ChannelOf(VoiceId voice) const {
 
 void SdlMixerBackend::Stop(VoiceId voice) {
     int c = ChannelOf(voice);
-    if (c >= 0) Mix_HaltChannel(c);
+    if (c >= 0) mix_.HaltChannel(c);
 }
 
 bool SdlMixerBackend::IsPlaying(VoiceId voice) const {
     int c = ChannelOf(voice);
-    return c >= 0 && Mix_Playing(c) != 0;
+    return c >= 0 && mix_.Playing(c) != 0;
 }
 
 void SdlMixerBackend::SetVolume(VoiceId voice, float volume) {
     int c = ChannelOf(voice);
-    if (c >= 0) Mix_Volume(c, MixVolume(volume));
+    if (c >= 0) mix_.Volume(c, MixVolume(volume));
 }
 
 }  // namespace tw

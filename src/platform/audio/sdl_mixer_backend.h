@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "platform/audio/audio_backend.h"
+#include "platform/core/frame_step.h"
 
 struct Mix_Chunk;
 
 namespace tw {
+
+struct MixerApi;
+class Scene;
 
 // Plays through SDL2_mixer: one mixer channel per voice. The device is opened in the
 // clips' own format (mono 16-bit at 44100 Hz; SDL converts for the hardware), so a clip
@@ -37,7 +41,7 @@ class SdlMixerBackend final : public AudioBackend {
     void SetVolume(VoiceId voice, float volume) override;
 
   private:
-    SdlMixerBackend() = default;
+    explicit SdlMixerBackend(const MixerApi& mix) : mix_(mix) {}
     // What a chunk reads: the clip's own samples or its conversion, alive as long as it.
     struct Stored {
         std::shared_ptr<const std::vector<int16_t>> clipSamples;
@@ -49,6 +53,7 @@ class SdlMixerBackend final : public AudioBackend {
     bool Convert(const AudioClip& clip, Stored& stored) const;
     int ChannelOf(VoiceId voice) const;
 
+    const MixerApi& mix_;  // loaded by the thread that opened the mixer
     std::unordered_map<uint64_t, Stored> chunks_;
     std::vector<VoiceId> channelVoice_ = std::vector<VoiceId>(kChannels, 0);
     VoiceId nextId_ = 1;
@@ -59,15 +64,19 @@ class SdlMixerBackend final : public AudioBackend {
 
 class AudioDevice;
 
-// Opens the mixer on a thread of its own, so that the time it takes (probing the sound
-// system can take a tenth of a second) passes while the scene is built. Nothing else
-// may use SDL's audio meanwhile.
+// Opens the mixer on a thread of its own (loading SDL_mixer there too), so that the time
+// it takes (probing the sound system can take a tenth of a second) passes while the game
+// starts and runs its first frames. Nothing else may use SDL's audio meanwhile. Waits for
+// the opening when destroyed (an unused mixer is closed).
 class MixerOpening {
   public:
     // Starts opening when `open` is set.
     explicit MixerOpening(bool open);
-    // Waits for the mixer and hands it to the device, which must not have played
-    // anything yet; without one (a log line says why) the device keeps its backend.
+
+    // Whether HandTo would return at once.
+    bool Ready() const;
+    // Waits for the mixer and hands it to the device; without one (a log line says why)
+    // the device keeps its backend. Once only.
     void HandTo(AudioDevice& device);
 
   private:
@@ -76,6 +85,23 @@ class MixerOpening {
         std::string problem;
     };
     std::future<Result> opening_;
+};
+
+// Hands an opening mixer to the device between two of the scene's frames, once it is
+// open, so that no frame waits for it. It must not outlive the scene.
+class MixerHandOver : public FrameStep {
+  public:
+    MixerHandOver(MixerOpening& opening, AudioDevice& device, Scene& scene);
+    ~MixerHandOver() override;
+    MixerHandOver(const MixerHandOver&) = delete;
+    MixerHandOver& operator=(const MixerHandOver&) = delete;
+    void Step() override;
+
+  private:
+    MixerOpening& opening_;
+    AudioDevice& device_;
+    Scene& scene_;
+    bool done_ = false;
 };
 
 }  // namespace tw

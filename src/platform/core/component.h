@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +32,10 @@ class SceneObject;
 //
 // Timed routines run on a component (their host). They stop when the host's object is
 // destroyed or becomes inactive; starting one on an inactive object does nothing.
+// What the draw list needs to know of a component, asked once per frame for each one
+// (cheaper than finding out its type).
+enum class DrawRole : uint8_t { None, Canvas, GroupAlpha, ClipArea, Graphic };
+
 class Component {
   public:
     Component() = default;
@@ -44,6 +50,8 @@ class Component {
 
     // Whether Update runs; routines and messages do not depend on it.
     bool enabled = true;
+
+    virtual DrawRole drawRole() const { return DrawRole::None; }
 
     RoutineRef StartRoutine(Routine routine);
     void StopRoutine(const RoutineRef& routine);

@@ -51,8 +51,11 @@ void Scene::RunSteps(std::vector<FrameStep*>& steps) {
 
 void Scene::StartPending() {
     if (pendingStart_.empty()) return;
-    std::vector<Component*> due;
-    std::vector<Component*> later;
+    // Components of hidden objects wait here for many frames: no allocation per frame.
+    std::vector<Component*>& due = startDue_;
+    std::vector<Component*>& later = startLater_;
+    due.clear();
+    later.clear();
     for (Component* c : pendingStart_) {
         if (c->destroyed_ || c->object_->destroyPending()) continue;
         if (c->enabled && c->object_->activeInHierarchy()) {
@@ -61,7 +64,7 @@ void Scene::StartPending() {
             later.push_back(c);
         }
     }
-    pendingStart_ = std::move(later);
+    pendingStart_.swap(later);
     for (Component* c : due) {
         if (c->destroyed_ || c->object_->destroyPending()) continue;
         c->started_ = true;

@@ -104,6 +104,9 @@ class Scene {
     Random random_;
     RoutineScheduler routines_;
     std::unique_ptr<SceneObject> root_;
+    std::vector<Component*> startDue_, startLater_;  // StartPending's lists, kept
+    // Changes whenever an object's activity or parent changes (see activeInHierarchy).
+    uint64_t hierarchyGeneration_ = 1;
     std::vector<Component*> components_;  // creation order
     std::vector<Component*> pendingStart_;
     std::vector<SceneObject*> destroyQueue_;

@@ -37,6 +37,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
     std::unique_ptr<SceneObject> self = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
+    ++scene_->hierarchyGeneration_;
     return self;
 }
 
@@ -48,6 +49,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPlacement) {
     Vec3 worldScale = WorldScale();
     std::unique_ptr<SceneObject> self = DetachFromParent();
     parent_ = target;
+    ++scene_->hierarchyGeneration_;
     target->children_.push_back(std::move(self));
     if (keepWorldPlacement) {
         Vec3 parentScale = target->WorldScale();
@@ -82,16 +84,20 @@ void SceneObject::BringToFront() {
 }
 
 bool SceneObject::activeInHierarchy() const {
-    for (const SceneObject* o = this; o != nullptr; o = o->parent_) {
-        if (!o->active_) return false;
+    // Asked for every component every frame; it changes only with the tree.
+    const uint64_t now = scene_->hierarchyGeneration_;
+    if (activeAt_ != now) {
+        activeCached_ = active_ && (parent_ == nullptr || parent_->activeInHierarchy());
+        activeAt_ = now;
     }
-    return true;
+    return activeCached_;
 }
 
 void SceneObject::SetActive(bool active) {
     if (active_ == active) return;
     bool wasActive = activeInHierarchy();
     active_ = active;
+    ++scene_->hierarchyGeneration_;
     if (wasActive && !active) StopRoutinesBelow();
 }
 

@@ -109,6 +109,9 @@ class SceneObject {
     std::vector<std::unique_ptr<Component>> components_;
     bool active_ = true;
     bool destroyPending_ = false;
+    // activeInHierarchy as of the scene's hierarchy generation `activeAt_`.
+    mutable bool activeCached_ = false;
+    mutable uint64_t activeAt_ = 0;
 };
 
 }  // namespace tw

@@ -44,6 +44,14 @@ struct LibraryTable {
         static const Table table = Table::Load();
         return table;
     }
+
+  protected:
+    // Takes ok and error from the library as loaded (`what` names it); true when ok.
+    bool Loaded(const SharedLibrary& lib, const char* what) {
+        ok = lib.ok();
+        if (!ok) error = std::string(what) + " cannot be loaded: " + lib.error();
+        return ok;
+    }
 };
 
 }  // namespace tw

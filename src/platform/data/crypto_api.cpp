@@ -11,8 +11,7 @@ CryptoApi CryptoApi::Load() {
     lib.Bind(api.digest_update, "EVP_DigestUpdate");
     lib.Bind(api.digest_final, "EVP_DigestFinal_ex");
     lib.Bind(api.md5, "EVP_md5");
-    api.ok = lib.ok();
-    if (!api.ok) api.error = "libcrypto cannot be loaded: " + lib.error();
+    api.Loaded(lib, "libcrypto");
     return api;
 }
 

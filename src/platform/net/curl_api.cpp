@@ -28,16 +28,13 @@ CurlApi CurlApi::Load() {
     lib.Bind(api.url_cleanup, "curl_url_cleanup");
     lib.Bind(api.url_set, "curl_url_set");
     lib.Bind(api.url_get, "curl_url_get");
-    if (!lib.ok()) {
-        api.error = "libcurl cannot be loaded: " + lib.error();
-        return api;
-    }
+    if (!api.Loaded(lib, "libcurl")) return api;
     // libcurl's global state, made once for the process and kept.
     if (global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+        api.ok = false;
         api.error = "libcurl could not be initialised";
         return api;
     }
-    api.ok = true;
     return api;
 }
 

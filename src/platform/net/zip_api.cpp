@@ -21,8 +21,7 @@ ZipApi ZipApi::Load() {
     lib.Bind(api.fread, "zip_fread");
     lib.Bind(api.file_strerror, "zip_file_strerror");
     lib.Bind(api.fclose, "zip_fclose");
-    api.ok = lib.ok();
-    if (!api.ok) api.error = "libzip cannot be loaded: " + lib.error();
+    api.Loaded(lib, "libzip");
     return api;
 }
 

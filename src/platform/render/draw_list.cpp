@@ -71,15 +71,17 @@ void DrawList::Walk(const SceneObject& object, const Inherited& parent) {
     here.world = parent.world * object.LocalMatrix();
     for (size_t i = 0; i < object.componentCount(); ++i) {
         Component* c = object.component(i);
-        if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+        const DrawRole role = c->drawRole();
+        if (role == DrawRole::Canvas) {
+            auto* canvas = static_cast<Canvas*>(c);
             if (!canvas->enabled) return;
             if (layerCount_ == layers_.size()) layers_.push_back({});
             layers_[layerCount_].sortingOrder = canvas->sortingOrder;
             here.layer = layerCount_++;
             here.input = here.input && canvas->inputEnabled;
-        } else if (auto* group = dynamic_cast<GroupAlpha*>(c)) {
-            here.alpha *= group->alpha;
-        } else if (dynamic_cast<ClipArea*>(c) != nullptr && c->enabled) {
+        } else if (role == DrawRole::GroupAlpha) {
+            here.alpha *= static_cast<GroupAlpha*>(c)->alpha;
+        } else if (role == DrawRole::ClipArea && c->enabled) {
             ClipBox box = WorldBox(object, here.world);
             here.clip = here.clipped ? here.clip.Intersect(box) : box;
             here.clipped = true;
@@ -89,8 +91,9 @@ void DrawList::Walk(const SceneObject& object, const Inherited& parent) {
         std::vector<DrawItem>& items = layers_[here.layer].items;
         target_ = &items;
         for (size_t i = 0; i < object.componentCount(); ++i) {
-            auto* g = dynamic_cast<Graphic*>(object.component(i));
-            if (g == nullptr || !g->enabled) continue;
+            Component* c = object.component(i);
+            if (c->drawRole() != DrawRole::Graphic || !c->enabled) continue;
+            auto* g = static_cast<Graphic*>(c);
             size_t first = items.size();
             g->Emit(*this, here.world, here.alpha);
             for (size_t k = first; k < items.size(); ++k) {

@@ -310,7 +310,24 @@ void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect* part, const SDL_FRe
         return;
     }
     if (angle == 0 && flip == SDL_FLIP_NONE) {
+        // An opaque texture copied at its own size and full alpha comes out the same
+        // without blending, and much faster in software.
+        Uint8 alpha = 0;
+        int w = 0, h = 0;
+        bool plain = opaque_.contains(texture) && SDL_GetTextureAlphaMod(texture, &alpha) == 0 &&
+                     alpha == 255;
+        if (plain) {
+            if (part != nullptr) {
+                w = part->w;
+                h = part->h;
+            } else {
+                SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+            }
+            plain = dest.w == static_cast<float>(w) && dest.h == static_cast<float>(h);
+        }
+        if (plain) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
         SDL_RenderCopyF(renderer_, texture, part, &dest);
+        if (plain) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     } else {
         SDL_RenderCopyExF(renderer_, texture, part, &dest, angle, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
@@ -363,6 +380,9 @@ SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite) {
                                        SDL_TEXTUREACCESS_STATIC, sprite.width(), sprite.height());
     if (t == nullptr) return nullptr;
     SDL_UpdateTexture(t, nullptr, sprite.pixels().data(), sprite.width() * 4);
+    if (std::all_of(sprite.pixels().begin(), sprite.pixels().end(),
+                    [](uint32_t p) { return (p >> 24) == 255; }))
+        opaque_.insert(t);
     sprite.ReleaseMemory();  // the texture holds the pixels now
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -412,6 +432,7 @@ void SdlRenderer::Sweep() {
     // element was destroyed, a replaced picture).
     std::erase_if(sprites_, [&](auto& kv) {
         if (frame_ - kv.second.lastUsed < kEvictAfterFrames) return false;
+        opaque_.erase(kv.second.texture);
         SDL_DestroyTexture(kv.second.texture);
         return true;
     });

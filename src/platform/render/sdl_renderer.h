@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/renderer.h"
@@ -92,6 +93,9 @@ class SdlRenderer final : public Renderer {
         int64_t lastUsed = 0;
     };
     std::unordered_map<uint64_t, CachedSprite> sprites_;
+    // Textures of sprites without a transparent pixel: copied as they are, they need no
+    // blending, which the software renderer does a pixel at a time.
+    std::unordered_set<const SDL_Texture*> opaque_;
     std::unordered_map<const Text*, TextTexture> texts_;
     std::vector<DrawnItem> drawn_;
     DamageTracker damage_{kCanvasWidth, kCanvasHeight};

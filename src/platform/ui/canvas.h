@@ -11,6 +11,7 @@ class SceneObject;
 // draws in its own turn. A disabled canvas draws nothing.
 class Canvas : public Component {
   public:
+    DrawRole drawRole() const override { return DrawRole::Canvas; }
     int sortingOrder = 0;
     // Whether pointer input reaches the elements of this canvas and of the canvases
     // below it; with input off, the pointer passes through to whatever lies beneath

@@ -11,6 +11,7 @@ class DrawList;
 // graphic draws nothing and takes no input.
 class Graphic : public Component {
   public:
+    DrawRole drawRole() const override { return DrawRole::Graphic; }
     Color color;                // tint, with alpha
     bool raycastTarget = true;  // whether it takes pointer input
     // A second tint that interactive elements own (a button's pressed or disabled look),

@@ -1,8 +1,10 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/audio_device.h"
@@ -106,6 +108,55 @@ TEST_F(AudioTest, OneShotsLeaveTheClipAndVolumesFollowTheListener) {
     host->Destroy();
     scene.Tick(kDt);
     EXPECT_TRUE(null->Playing().empty()) << "a destroyed source is silent";
+}
+
+TEST_F(AudioTest, AnotherBackendTakesOverTheLoopingSoundAndLetsTheShortOnesEnd) {
+    AudioSource& music = Add();
+    music.clip = Clip("music", 30);
+    music.loop = true;
+    music.Play();
+    AudioSource& effects = Add();
+    effects.PlayOneShot(Clip("click", 1));
+    AudioSource& silent = Add();
+    silent.clip = Clip("tune", 30);
+    silent.loop = true;  // set, but never played
+    Seconds(0.5f);
+
+    auto next = std::make_unique<NullAudioBackend>([this] { return scene.time().time; });
+    NullAudioBackend* taken = next.get();
+    device->UseBackend(std::move(next));  // the old one is gone
+    null = nullptr;
+    ASSERT_EQ(taken->Playing().size(), 1u);
+    EXPECT_EQ(taken->Playing()[0].clip, "music");
+    EXPECT_TRUE(taken->Playing()[0].loop);
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_FALSE(effects.isPlaying());
+    // The sources work on with the new backend's voices.
+    music.Stop();
+    effects.PlayOneShot(Clip("click", 1));
+    ASSERT_EQ(taken->Playing().size(), 1u);
+    EXPECT_EQ(taken->Playing()[0].clip, "click");
+}
+
+TEST_F(AudioTest, TheMixerIsHandedOverBetweenFramesOnceOpenWithoutAFrameWaitingForIt) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AudioSource& music = Add();
+    music.clip = Clip("music", 30);
+    music.loop = true;
+    music.Play();
+    {
+        MixerOpening opening(true);
+        MixerHandOver handOver(opening, *device, scene);
+        auto handedOver = [&] { return dynamic_cast<SdlMixerBackend*>(&device->backend()); };
+        for (int frame = 0; frame < 600 && !handedOver(); ++frame) {
+            scene.Tick(kDt);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        if (!handedOver()) GTEST_SKIP() << "no SDL audio driver";
+        EXPECT_TRUE(music.isPlaying()) << "the music plays on through the mixer";
+    }
+    scene.Tick(kDt);  // the hand-over has left the frame
+    device.reset();   // closes the mixer
 }
 
 // The mixer on SDL's dummy driver, which needs no sound card; null when there is none.
