@@ -10,7 +10,9 @@
 #include "platform/audio/null_audio_backend.h"
 #include "platform/audio/sdl_mixer_backend.h"
 #include "platform/core/scene.h"
+#include "platform/core/task_group.h"
 #include "state/sound/clip_making.h"
+#include "state/sound/music_loop.h"
 #include "state/sound/sound_bank.h"
 #include "state/sound_controller.h"
 
@@ -56,6 +58,28 @@ void BM_SynthesizeMusic(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(SoundBank::Make("m_Music"));
 }
 BENCHMARK(BM_SynthesizeMusic)->Unit(benchmark::kMillisecond);
+
+// The music alone in `range(0)` ranges, one job each on as many worker threads (a
+// TaskGroup, started and joined inside the timing), then the echo; the wall clock's time.
+void BM_SynthesizeMusicInRanges(benchmark::State& state) {
+    const auto ranges = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        sound_recipe::MusicLoop loop(ranges);
+        {
+            TaskGroup jobs(ranges);
+            for (int r = 0; r < ranges; ++r) jobs.Run([&loop, r] { loop.Render(r); });
+            jobs.Wait();
+        }
+        benchmark::DoNotOptimize(loop.Finish().data());
+    }
+}
+BENCHMARK(BM_SynthesizeMusicInRanges)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Every clip as the controller plays it, one after another on this thread, as the
 // builder makes them when the program has not started them early.

@@ -10,8 +10,13 @@ int ClipMaking::DefaultWorkers() {
 }
 
 ClipMaking::ClipMaking(int workers) {
+    music_.emplace(workers);
+    musicRangesLeft_ = music_->Ranges();
     jobs_.emplace(workers);
-    for (size_t i = 0; i < clips_.size(); ++i) jobs_->Run([this, i] { Make(i); });
+    for (int r = 0; r < music_->Ranges(); ++r) jobs_->Run([this, r] { MakeMusicRange(r); });
+    for (size_t i = 0; i < clips_.size(); ++i) {
+        if (i != SoundBank::kMusicIndex) jobs_->Run([this, i] { Make(i); });
+    }
 }
 
 ClipMaking::~ClipMaking() {
@@ -19,15 +24,32 @@ ClipMaking::~ClipMaking() {
     jobs_.reset();
 }
 
-void ClipMaking::Make(size_t index) {
+template <typename Job>
+void ClipMaking::Guarded(const Job& job) {
     if (stop_) return;
     try {
-        clips_[index] = SoundBank::MakeClip(index);
+        job();
     } catch (...) {
         stop_ = true;
         std::lock_guard lock(failureMutex_);
         if (!failure_) failure_ = std::current_exception();
     }
+}
+
+void ClipMaking::MakeMusicRange(int range) {
+    Guarded([&] {
+        music_->Render(range);
+        // The last range's job sees every other range's samples (the count is sequentially
+        // consistent) and is the only one left to touch the loop.
+        if (musicRangesLeft_.fetch_sub(1) != 1) return;
+        clips_[SoundBank::kMusicIndex] =
+            SoundBank::MakeClip(SoundBank::kMusicIndex, music_->Finish());
+        music_.reset();
+    });
+}
+
+void ClipMaking::Make(size_t index) {
+    Guarded([&] { clips_[index] = SoundBank::MakeClip(index); });
 }
 
 std::vector<AudioClipRef> ClipMaking::Take() {

@@ -1,7 +1,5 @@
 #include "state/sound/sound_bank.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "platform/core/log.h"
@@ -52,6 +50,7 @@ constexpr std::array<std::string_view, SoundBank::kClipCount> MakeNames() {
 }
 
 constexpr std::array<std::string_view, SoundBank::kClipCount> kNames = MakeNames();
+static_assert(kNames[SoundBank::kMusicIndex] == "m_Music");
 
 SynthClip Cook(const Recipe& r) {
     SynthClip clip{std::string(r.name), synth::kSynthRate, r.make()};
@@ -59,12 +58,9 @@ SynthClip Cook(const Recipe& r) {
     return clip;
 }
 
-AudioClipRef ToClip(const SynthClip& synth) {
-    std::vector<int16_t> pcm(synth.samples.size());
-    std::transform(synth.samples.begin(), synth.samples.end(), pcm.begin(), [](float v) {
-        return static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f));
-    });
-    return std::make_shared<AudioClip>(synth.name, synth.sampleRate, 1, std::move(pcm));
+AudioClipRef ToClip(std::string_view name, std::span<const float> samples) {
+    return std::make_shared<AudioClip>(std::string(name), synth::kSynthRate, 1,
+                                       synth::ToPcm16(samples));
 }
 
 }  // namespace
@@ -90,7 +86,14 @@ std::vector<SynthClip> SoundBank::MakeAll() {
 
 AudioClipRef SoundBank::MakeClip(size_t index) {
     if (index >= kRecipes.size()) return nullptr;
-    return ToClip(Cook(kRecipes[index]));
+    const SynthClip clip = Cook(kRecipes[index]);
+    return ToClip(clip.name, clip.samples);
+}
+
+AudioClipRef SoundBank::MakeClip(size_t index, std::span<float> samples) {
+    if (index >= kRecipes.size()) return nullptr;
+    synth::NormalizePeak(samples, kRecipes[index].peak);
+    return ToClip(kRecipes[index].name, samples);
 }
 
 std::vector<AudioClipRef> SoundBank::MakeAllClips() {

@@ -1,6 +1,7 @@
 #include "state/sound/synth.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -80,11 +81,13 @@ void Store4(float* p, Float4 v) {
     std::memcpy(p, &v, sizeof v);
 }
 
-// Adds gain * exp(-rate * t) * sin(2 pi hz t) over `count` samples. Eight damped phasors,
-// one sample apart, each turn eight samples a step, so there is no long chain of
-// dependent operations; they are set exactly again every block so that float rounding
-// never builds up.
-void AddDampedSine(float* dst, int count, double hz, double gain, double rate) {
+// Adds samples [from, to) of gain * exp(-rate * t) * sin(2 pi hz t) to dst[0, to - from).
+// Eight damped phasors, one sample apart, each turn eight samples a step, so there is no
+// long chain of dependent operations; they are set exactly again every kBlock samples so
+// that float rounding never builds up. So a sample's value depends only on its index, and
+// any part comes out as the same floats as the whole: before `from` the phasors just turn.
+void AddDampedSine(float* dst, int from, int to, double hz, double gain, double rate) {
+    if (from >= to) return;
     constexpr int kLanes = 8;
     constexpr int kBlock = 4096;
     const double w = 2.0 * kPi * hz / kSynthRate;
@@ -92,7 +95,7 @@ void AddDampedSine(float* dst, int count, double hz, double gain, double rate) {
     const double stepAmp = std::exp(perSample * kLanes);
     const Float4 cr = Float4{} + static_cast<float>(stepAmp * std::cos(w * kLanes));
     const Float4 ci = Float4{} + static_cast<float>(stepAmp * std::sin(w * kLanes));
-    for (int b = 0; b < count; b += kBlock) {
+    for (int b = from - from % kBlock; b < to; b += kBlock) {
         float lanes[2][kLanes];
         for (int j = 0; j < kLanes; ++j) {
             const double n = b + j;
@@ -102,21 +105,35 @@ void AddDampedSine(float* dst, int count, double hz, double gain, double rate) {
         }
         Float4 re0 = Load4(lanes[0]), re1 = Load4(lanes[0] + 4);
         Float4 im0 = Load4(lanes[1]), im1 = Load4(lanes[1] + 4);
-        const int end = std::min(count, b + kBlock);
-        int n = b;
-        for (; n + kLanes <= end; n += kLanes) {
-            Store4(dst + n, Load4(dst + n) + im0);
-            Store4(dst + n + 4, Load4(dst + n + 4) + im1);
+        auto turn = [&] {
             const Float4 r0 = re0 * cr - im0 * ci;
             const Float4 r1 = re1 * cr - im1 * ci;
             im0 = re0 * ci + im0 * cr;
             im1 = re1 * ci + im1 * cr;
             re0 = r0;
             re1 = r1;
+        };
+        // Adds the samples [lo, hi) of the step that starts at n, one at a time.
+        auto addLanes = [&](int n, int lo, int hi) {
+            Store4(lanes[1], im0);
+            Store4(lanes[1] + 4, im1);
+            for (int k = lo; k < hi; ++k) dst[k - from] += lanes[1][k - n];
+        };
+        const int end = std::min(to, b + kBlock);
+        int n = b;
+        for (; n + kLanes <= from; n += kLanes) turn();
+        if (n < from) {  // the step that holds `from`
+            addLanes(n, from, std::min(end, n + kLanes));
+            turn();
+            n += kLanes;
         }
-        Store4(lanes[1], im0);
-        Store4(lanes[1] + 4, im1);
-        for (int j = 0; n < end; ++n, ++j) dst[n] += lanes[1][j];
+        for (; n + kLanes <= end; n += kLanes) {
+            float* at = dst + (n - from);
+            Store4(at, Load4(at) + im0);
+            Store4(at + 4, Load4(at + 4) + im1);
+            turn();
+        }
+        if (n < end) addLanes(n, n, end);
     }
 }
 
@@ -139,10 +156,12 @@ void Place(std::vector<float>& out, const std::vector<float>& tone, int64_t firs
     }
 }
 
-// A fixed-pitch note: damped sines summed, then the rise and release shaped on.
-std::vector<float> SteadyTone(const Note& note) {
+// Samples [from, to) of a fixed-pitch note (within its length): damped sines summed, then
+// the rise and release shaped on. Both go by the sample's index in the note, so any part is
+// the same floats as the whole note's.
+std::vector<float> SteadyTone(const Note& note, int from, int to) {
     const EnvelopeSpan span(note.env);
-    std::vector<float> tone(static_cast<size_t>(span.Count()), 0.0f);
+    std::vector<float> tone(static_cast<size_t>(to - from), 0.0f);
     const double decayRate = note.env.decay > 0 ? 1.0 / note.env.decay : 0.0;
     int partials = 0;
     for (const Partial& p : note.timbre) {
@@ -152,17 +171,25 @@ std::vector<float> SteadyTone(const Note& note) {
         const double rate = decayRate + p.fade;
         const double life = rate > 0 ? std::log(1e4 * p.gain) / rate : 1e9;
         const int count = std::min(span.Count(), ToSamples(std::min(life, 1e4)));
-        AddDampedSine(tone.data(), count, note.hz * p.ratio, p.gain * note.gain, rate);
+        AddDampedSine(tone.data(), from, std::min(to, count), note.hz * p.ratio, p.gain * note.gain,
+                      rate);
         ++partials;
     }
-    for (int i = 0; i < span.attack; ++i) {
-        tone[static_cast<size_t>(i)] *= static_cast<float>(SmoothStep(double(i) / span.attack));
+    auto at = [&](int i) -> float& { return tone[static_cast<size_t>(i - from)]; };
+    for (int i = from; i < std::min(to, span.attack); ++i) {
+        at(i) *= static_cast<float>(SmoothStep(double(i) / span.attack));
     }
-    for (int i = 0; i < span.release; ++i) {
+    const int releaseEnd = std::min(to, span.Count()) - span.releaseStart;
+    for (int i = std::max(0, from - span.releaseStart); i < releaseEnd; ++i) {
         const double u = static_cast<double>(i + 1) / span.release;
-        tone[static_cast<size_t>(span.releaseStart + i)] *= static_cast<float>(SmoothStep(1.0 - u));
+        at(span.releaseStart + i) *= static_cast<float>(SmoothStep(1.0 - u));
     }
     return tone;
+}
+
+// The whole note.
+std::vector<float> SteadyTone(const Note& note) {
+    return SteadyTone(note, 0, EnvelopeSpan(note.env).Count());
 }
 
 // A note whose pitch glides: one phase shared by the partials, a sample at a time.
@@ -246,6 +273,33 @@ void AddNote(std::vector<float>& out, const Note& note, bool wrap) {
     Place(out, tone, first, wrap);
 }
 
+void AddNoteWithin(std::span<float> out, size_t from, size_t to, const Note& note, bool wrap) {
+    to = std::min(to, out.size());
+    if (from >= to || note.hz <= 0) return;
+    const bool glides = note.endHz > 0 && note.endHz != note.hz;
+    // A gliding tone runs a sample at a time from its start: made whole, then cut.
+    const std::vector<float> glide = glides ? GlidingTone(note) : std::vector<float>{};
+    const int64_t count =
+        glides ? static_cast<int64_t>(glide.size()) : EnvelopeSpan(note.env).Count();
+    const auto size = static_cast<int64_t>(out.size());
+    int64_t first = std::llround(note.start * kSynthRate);
+    if (wrap) first = ((first % size) + size) % size;
+    // Tone sample i sounds at first + i, or for a loop at (first + i) % size: lap by lap,
+    // in the order Place adds them, the samples that fall within [from, to).
+    for (int64_t lap = 0; wrap || lap == 0; ++lap) {
+        const int64_t shift = first - lap * size;  // where tone sample 0 sounds in this lap
+        const int64_t lo = std::max<int64_t>(0, static_cast<int64_t>(from) - shift);
+        const int64_t hi = std::min(count, static_cast<int64_t>(to) - shift);
+        if (lo >= count) break;
+        if (lo >= hi) continue;
+        const std::vector<float> part =
+            glides ? std::vector<float>(glide.begin() + lo, glide.begin() + hi)
+                   : SteadyTone(note, static_cast<int>(lo), static_cast<int>(hi));
+        float* dst = out.data() + (shift + lo);
+        for (size_t k = 0; k < part.size(); ++k) dst[k] += part[k];
+    }
+}
+
 void AddRun(std::vector<float>& out, std::span<const double> pitches, double start, double spacing,
             const Note& shape, double gainStep, bool wrap) {
     Note note = shape;
@@ -274,7 +328,7 @@ void AddNoise(std::vector<float>& out, const Noise& noise) {
     }
 }
 
-void AddEcho(std::vector<float>& buf, double delay, double feedback, double mix, bool wrap) {
+void AddEcho(std::span<float> buf, double delay, double feedback, double mix, bool wrap) {
     const int period = ToSamples(delay);
     if (period < 8 || buf.empty()) return;
     // For a loop, the echoes of its end are run in first, so they carry on at its start.
@@ -283,28 +337,42 @@ void AddEcho(std::vector<float>& buf, double delay, double feedback, double mix,
         const double repeats = feedback > 0 ? std::ceil(std::log(1e-4) / std::log(feedback)) : 1;
         warm = std::min(buf.size(), static_cast<size_t>(repeats * period));
     }
-    std::vector<float> line(warm + buf.size());
-    std::copy(buf.end() - static_cast<std::ptrdiff_t>(warm), buf.end(), line.begin());
-    std::copy(buf.begin(), buf.end(), line.begin() + static_cast<std::ptrdiff_t>(warm));
-    // line becomes x + feedback * echo, where each echo is a slightly blurred copy of the
-    // line one period back: repeats grow darker. Working a period at a time, every read is
-    // of an earlier period, so the inner loops have no chain between samples.
+    // The line is the last `warm` samples and then the buffer, and becomes x + feedback *
+    // echo, where each echo is a slightly blurred copy of the line one period back: repeats
+    // grow darker. It is worked a period at a time, so every read is of an earlier period
+    // and the inner loops have no chain between samples; only the period being made and
+    // the one before it are kept, and the buffer hears each sample's echo as it is made.
     const auto d = static_cast<size_t>(period);
     constexpr size_t kSpread = 2;  // blur taps sit at 0, 2 and 4 samples back
-    auto echo = [&](const float* back, size_t k) {
-        return 0.25f * back[k] + 0.5f * back[k + kSpread] + 0.25f * back[k + 2 * kSpread];
+    const size_t back = d + 2 * kSpread;
+    auto echo = [&](const float* from, size_t k) {
+        return 0.25f * from[k] + 0.5f * from[k + kSpread] + 0.25f * from[k + 2 * kSpread];
     };
     const auto fb = static_cast<float>(feedback);
-    for (size_t c = d + 2 * kSpread; c < line.size(); c += d) {
-        const size_t len = std::min(d, line.size() - c);
-        float* now = line.data() + c;
-        const float* back = now - d - 2 * kSpread;
-        for (size_t k = 0; k < len; ++k) now[k] += fb * echo(back, k);
-    }
     const auto wet = static_cast<float>(mix);
-    const size_t from = d + 2 * kSpread > warm ? d + 2 * kSpread - warm : 0;
-    for (size_t i = from; i < buf.size(); ++i)
-        buf[i] += wet * echo(line.data() + warm + i - d - 2 * kSpread, 0);
+    const size_t length = warm + buf.size();
+    std::vector<float> window(back + d);  // the line from `back` before `at`, then a period
+    float* now = window.data() + back;
+    const float* before = window.data();  // `back` samples before `now`
+    for (size_t at = 0; at < length; at += d) {
+        const size_t len = std::min(d, length - at);
+        const size_t tail = at < warm ? std::min(len, warm - at) : 0;  // from the end
+        const float* end = buf.data() + buf.size() - warm + at;
+        std::copy(end, end + tail, now);
+        const float* start = buf.data() + (at + tail - warm);
+        std::copy(start, start + (len - tail), now + tail);
+        for (size_t k = at < back ? std::min(len, back - at) : 0; k < len; ++k) {
+            now[k] += fb * echo(before, k);
+        }
+        // The buffer's samples of this period have been read into the line; now they hear
+        // the echo from a period back, which is finished.
+        for (size_t k = std::max(warm, back) > at ? std::min(len, std::max(warm, back) - at) : 0;
+             k < len; ++k) {
+            buf[at + k - warm] += wet * echo(before, k);
+        }
+        std::copy(window.begin() + static_cast<std::ptrdiff_t>(len),
+                  window.begin() + static_cast<std::ptrdiff_t>(len + back), window.begin());
+    }
 }
 
 void LowPass(std::vector<float>& buf, double hz) {
@@ -328,12 +396,51 @@ void FadeEdges(std::vector<float>& buf, double fadeIn, double fadeOut) {
 }
 
 float Peak(std::span<const float> buf) {
+    // Eight maxima side by side, so the loop has no chain from sample to sample.
+    constexpr size_t kLanes = 8;
+    std::array<float, kLanes> lanes{};
+    size_t i = 0;
+    for (; i + kLanes <= buf.size(); i += kLanes) {
+        for (size_t j = 0; j < kLanes; ++j) lanes[j] = std::max(lanes[j], std::fabs(buf[i + j]));
+    }
     float peak = 0.0f;
-    for (float x : buf) peak = std::max(peak, std::fabs(x));
+    for (; i < buf.size(); ++i) peak = std::max(peak, std::fabs(buf[i]));
+    for (float lane : lanes) peak = std::max(peak, lane);
     return peak;
 }
 
-void NormalizePeak(std::vector<float>& buf, float peak) {
+std::vector<int16_t> ToPcm16(std::span<const float> buf) {
+    using Int4 = int32_t __attribute__((vector_size(16)));
+    using Short4 = int16_t __attribute__((vector_size(8)));
+    // Four samples at a time, as std::lround would round them but without a call a sample:
+    // the fraction a cast drops is itself a float, and a half or more rounds away from 0.
+    auto convert = [](const float* in, int16_t* out) {
+        const Float4 v = Load4(in);
+        const Float4 low = Float4{} - 1.0f, high = Float4{} + 1.0f;
+        Float4 clipped = v < low ? low : (v > high ? high : v);
+        clipped = v == v ? clipped : Float4{};  // NaN: silence
+        const Float4 y = clipped * 32767.0f;
+        const Int4 whole = __builtin_convertvector(y, Int4);
+        const Float4 fraction = y - __builtin_convertvector(whole, Float4);
+        // A true comparison is -1.
+        const Int4 rounded = whole - (fraction >= 0.5f) + (fraction <= -0.5f);
+        const Short4 pcm = __builtin_convertvector(rounded, Short4);
+        std::memcpy(out, &pcm, sizeof pcm);
+    };
+    std::vector<int16_t> pcm(buf.size());
+    size_t i = 0;
+    for (; i + 4 <= buf.size(); i += 4) convert(buf.data() + i, pcm.data() + i);
+    if (i < buf.size()) {
+        float rest[4] = {};
+        int16_t out[4];
+        std::copy(buf.begin() + static_cast<std::ptrdiff_t>(i), buf.end(), rest);
+        convert(rest, out);
+        std::copy(out, out + (buf.size() - i), pcm.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+    return pcm;
+}
+
+void NormalizePeak(std::span<float> buf, float peak) {
     const float current = Peak(buf);
     if (current <= 0.0f) return;
     const float scale = peak / current;

@@ -48,6 +48,14 @@ struct Note {
 // start, so that notes of a looping clip ring on across the loop point.
 void AddNote(std::vector<float>& out, const Note& note, bool wrap = false);
 
+// Adds the part of AddNote(out, note, wrap) that falls on out[from, to) and nothing else,
+// as the same floats: filling a buffer range by range, each with the same notes in the same
+// order, gives AddNote's sums bit for bit. Different ranges may be filled on different
+// threads at once. A fixed-pitch note computes only the part wanted; a gliding one is made
+// whole each time.
+void AddNoteWithin(std::span<float> out, size_t from, size_t to, const Note& note,
+                   bool wrap = false);
+
 // Plays MIDI `pitches` one after another, `spacing` seconds apart from `start`, each like
 // `shape` (its start and pitch are replaced); each note's gain is the last one's times `gainStep`.
 void AddRun(std::vector<float>& out, std::span<const double> pitches, double start, double spacing,
@@ -69,7 +77,7 @@ void AddNoise(std::vector<float>& out, const Noise& noise);
 
 // A feedback echo whose repeats get a little darker each time. With `wrap` the buffer is
 // treated as a loop: repeats of its end carry on at its start.
-void AddEcho(std::vector<float>& buf, double delay, double feedback, double mix, bool wrap = false);
+void AddEcho(std::span<float> buf, double delay, double feedback, double mix, bool wrap = false);
 
 // A gentle one-pole low-pass.
 void LowPass(std::vector<float>& buf, double hz);
@@ -78,7 +86,10 @@ void LowPass(std::vector<float>& buf, double hz);
 void FadeEdges(std::vector<float>& buf, double fadeIn, double fadeOut);
 
 float Peak(std::span<const float> buf);
+// 16-bit PCM: each sample, clipped to [-1, 1], times 32767 and rounded to nearest with
+// halves away from zero (as std::lround); NaN gives 0.
+std::vector<int16_t> ToPcm16(std::span<const float> buf);
 // Scales the buffer so its largest magnitude is `peak` (a silent buffer stays silent).
-void NormalizePeak(std::vector<float>& buf, float peak);
+void NormalizePeak(std::span<float> buf, float peak);
 
 }  // namespace tw::synth
