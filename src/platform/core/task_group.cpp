@@ -23,11 +23,12 @@ int TaskGroup::SpareThreads(int most) {
 
 void TaskGroup::Run(std::function<void()> job) {
     {
+        // Under the lock: a job may give the group more jobs from a worker.
         std::lock_guard<std::mutex> lock(mutex_);
         jobs_.push_back(std::move(job));
-    }
-    if (threads_.size() < static_cast<size_t>(wanted_)) {
-        threads_.emplace_back([this] { Work(); });
+        if (threads_.size() < static_cast<size_t>(wanted_)) {
+            threads_.emplace_back([this] { Work(); });
+        }
     }
     changed_.notify_one();
 }

@@ -11,7 +11,8 @@ namespace tw {
 
 // Runs jobs on a few threads of its own, for start-up work that splits into independent
 // parts. The threads start with the first job. Wait, and the destructor, return once every
-// job given so far has run; the waiting thread runs jobs too. Jobs must not throw.
+// job given so far has run; the waiting thread runs jobs too. Jobs may give the group
+// more jobs (from any thread) and must not throw.
 class TaskGroup {
   public:
     // `threads` beside the caller's own; 0 runs every job on the caller's thread in Wait.
