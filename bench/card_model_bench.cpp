@@ -4,10 +4,7 @@
 // have their capacity.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "allocation_count.h"
 #include "game/card_scroller_controller.h"
 #include "game/engine.h"
 #include "platform/core/log.h"
@@ -15,27 +12,6 @@
 #include "state/game_control.h"
 #include "state/main_references.h"
 #include "windows/main_window.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-// GCC cannot see that the replaced operator new above is malloc, and takes this pairing
-// for a mismatch.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace tw {
 namespace {
@@ -96,12 +72,12 @@ void BM_FindLegalMoves(benchmark::State& state) {
     for (int i = 0; i < piles; ++i) table.engine->DealOneCard();
     table.engine->FindLegalMoves();  // the lists take their capacity here
 
-    const long long before = g_allocations.load();
+    const long long before = bench::allocations.load();
     for (auto _ : state) {
         table.engine->FindLegalMoves();
         benchmark::DoNotOptimize(table.engine->can_draw);
     }
-    const long long allocations = g_allocations.load() - before;
+    const long long allocations = bench::allocations.load() - before;
     state.counters["scans/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["allocs/scan"] =
@@ -113,9 +89,9 @@ BENCHMARK(BM_FindLegalMoves)->DenseRange(1, 12, 1)->Arg(13)->Arg(18)->Arg(26)->A
 void BM_WholeGame(benchmark::State& state) {
     Table table(424242);
     long long pilesLeft = 0;
-    const long long before = g_allocations.load();
+    const long long before = bench::allocations.load();
     for (auto _ : state) pilesLeft += static_cast<long long>(table.PlayGame());
-    const long long allocations = g_allocations.load() - before;
+    const long long allocations = bench::allocations.load() - before;
     state.counters["games/s"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["piles left"] =

@@ -15,8 +15,8 @@
 #include "state/facebook_s.h"
 #include "state/game_control.h"
 #include "state/main_references.h"
-#include "windows/profile_scroller_controller.h"
 #include "windows/main_window.h"
+#include "windows/profile_scroller_controller.h"
 #include "windows/profile_window.h"
 
 namespace tw {

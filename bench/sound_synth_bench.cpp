@@ -1,10 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <functional>
-#include <new>
 
+#include "allocation_count.h"
 #include "platform/audio/audio_device.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/null_audio_backend.h"
@@ -15,27 +14,6 @@
 #include "state/sound/music_loop.h"
 #include "state/sound/sound_bank.h"
 #include "state/sound_controller.h"
-
-// Every allocation of this program is counted, so a benchmark can tell how many an
-// operation makes.
-namespace {
-std::atomic<size_t> allocations{0};
-}
-void* operator new(std::size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-    throw std::bad_alloc();
-}
-// GCC takes free() for a mismatch with the replaced new above, which is malloc().
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace tw {
 namespace {
@@ -130,12 +108,12 @@ void PlayEffectWithFullPool(
     AudioSource* free = sources.back();
     sound.Play_DealCard();  // the first play warms up
     if (!dropped) free->Stop();
-    const size_t before = allocations.load();
+    const size_t before = bench::allocations.load();
     for (auto _ : state) {
         sound.Play_DealCard();
         if (!dropped) free->Stop();
     }
-    size_t made = allocations.load() - before;
+    size_t made = bench::allocations.load() - before;
     state.counters["allocations/play"] =
         static_cast<double>(made) / static_cast<double>(std::max<int64_t>(1, state.iterations()));
 }
