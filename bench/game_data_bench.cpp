@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "../tests/platform/data/temp_folder.h"
 #include "../tests/support/zip_maker.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
@@ -16,18 +16,6 @@
 
 namespace tw {
 namespace {
-
-struct BenchFolder {
-    std::filesystem::path path;
-    BenchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tarnwick-bench-XXXXXX");
-        if (::mkdtemp(pattern.data()) != nullptr) path = pattern;
-    }
-    ~BenchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
 
 // Every parameter of the record, as a deployment's bundle would hold them.
 const char* kGameData = R"({"version_game_data":7,"rating_diamond":5000,"rating_gold":1500,
@@ -43,8 +31,8 @@ const char* kGameData = R"({"version_game_data":7,"rating_diamond":5000,"rating_
 // the entry, parse it and copy the parameters into the record.
 void BM_StartUpLoadFromCache(benchmark::State& state) {
     Log::SetEchoToStderr(false);
-    BenchFolder folder;
-    BundleCache cache(nullptr, folder.path);
+    testing::TempFolder folder;
+    BundleCache cache(nullptr, folder.path());
     auto made = Bundle::Open(test::MakeZip({{"game_data.json", kGameData}}));
     cache.Keep(7, **made);
     Scene scene;

@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
 
+#include "../tests/platform/data/temp_folder.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "state/game_control.h"
@@ -11,28 +11,16 @@
 namespace tw {
 namespace {
 
-// A fresh folder for the save file, removed afterwards. (Here /tmp is on the same disk as
-// the data folder, so the flush to disk is really measured.)
-struct BenchFolder {
-    std::filesystem::path path;
-    BenchFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tarnwick-bench-XXXXXX");
-        if (::mkdtemp(pattern.data()) != nullptr) path = pattern;
-    }
-    ~BenchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-};
-
 // One whole save as the game makes it after every change: build the record, write the
 // stream to a temporary file, flush it to disk, rename it over the old file.
 void BM_Save(benchmark::State& state) {
     Log::SetEchoToStderr(false);
-    BenchFolder folder;
+    // A fresh folder for the save file, removed afterwards. (Here /tmp is on the same disk
+    // as the data folder, so the flush to disk is really measured.)
+    testing::TempFolder folder;
     Scene scene;
     GameControl& gc = scene.CreateObject("GameControl").AddComponent<GameControl>();
-    gc.dataFolder = folder.path;
+    gc.dataFolder = folder.path();
     scene.Tick(1.0f / 60);  // the first start writes the file
     for (int64_t i = 0; i < state.range(0); ++i) {
         auto t = std::make_shared<TrophyInfo>();
