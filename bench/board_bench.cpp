@@ -21,6 +21,7 @@
 #include "platform/input/pointer_input.h"
 #include "platform/list/list_view.h"
 #include "platform/render/sdl_renderer.h"
+#include "returning_player.h"
 #include "scene/scene_builder.h"
 
 namespace tw {
@@ -28,28 +29,11 @@ namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 
-struct Board {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "tarnwick-board-bench";
-    Scene scene;
-    PointerInput input{scene};
-    ArtBook art;
-    Engine* engine = nullptr;
+struct Board : bench::ReturningPlayer {
     int step = 0;  // of the gesture under way
 
-    explicit Board(bool pixels) : art(pixels) {
-        Log::SetEchoToStderr(false);
-        std::filesystem::create_directories(folder);
-        scene.random().Seed(18);
-        SceneBuilder(scene, art, SceneServices{nullptr, &input, folder}).Build();
-        // A returning player: no rules or one-time pages over the board.
-        scene.settings().SetInt("IntroRules", 1);
-        for (const char* key : Engine::kOneTimeHelpKeys) scene.settings().SetInt(key, 1);
-        engine = Engine::main;
+    explicit Board(bool pixels) : ReturningPlayer(pixels) {
         for (int i = 0; i < 240; ++i) scene.Tick(kDt);  // start-up and the trophy slots
-    }
-    ~Board() {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
     }
     // At rest, the first movable pile is dragged onto its target over a few frames.
     void Play() {

@@ -24,6 +24,7 @@
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/render/sdl_renderer.h"
+#include "returning_player.h"
 #include "scene/scene_builder.h"
 #include "state/facebook_s.h"
 #include "state/game_control.h"
@@ -35,23 +36,12 @@ namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 
-struct StuckGame {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "tarnwick-header-bench";
-    Scene scene;
-    ArtBook art;
-    Engine* engine = nullptr;
+struct StuckGame : bench::ReturningPlayer {
     HeaderFooter* bar = nullptr;
     bool animated;
     test::SocialSession session;  // logged in: the season view may be chosen
 
-    StuckGame(bool pixels, bool animate) : art(pixels), animated(animate) {
-        Log::SetEchoToStderr(false);
-        std::filesystem::create_directories(folder);
-        scene.random().Seed(18);
-        SceneBuilder(scene, art, SceneServices{nullptr, nullptr, folder}).Build();
-        scene.settings().SetInt("IntroRules", 1);
-        for (const char* key : Engine::kOneTimeHelpKeys) scene.settings().SetInt(key, 1);
-        engine = Engine::main;
+    StuckGame(bool pixels, bool animate) : ReturningPlayer(pixels, false), animated(animate) {
         bar = scene.FindComponent<HeaderFooter>(true);
         for (int i = 0; i < 240; ++i) scene.Tick(kDt);  // start-up and the first deal
         // Stuck and still: no card left, no move, no hint, no board arrows.
@@ -85,10 +75,6 @@ struct StuckGame {
         bar->ActivateSuitChangeArrow();
         bar->StartSuitChangeArrowAnimation();
         for (int i = 0; i < 330; ++i) scene.Tick(kDt);  // the internet check finds it offline
-    }
-    ~StuckGame() {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
     }
     void Frame() {
         if (animated && !bar->headerAnimating()) bar->ButtonMedalStats(1 - bar->medalStats);

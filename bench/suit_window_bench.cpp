@@ -22,6 +22,7 @@
 #include "platform/input/pointer_input.h"
 #include "platform/render/sdl_renderer.h"
 #include "platform/ui/button.h"
+#include "returning_player.h"
 #include "scene/scene_builder.h"
 #include "state/main_references.h"
 #include "windows/main_window.h"
@@ -32,21 +33,8 @@ namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 
-struct SuitFlip {
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "tarnwick-suit-bench";
-    Scene scene;
-    PointerInput input{scene};
-    ArtBook art;
-    Engine* engine = nullptr;
-
-    explicit SuitFlip(bool pixels) : art(pixels) {
-        Log::SetEchoToStderr(false);
-        std::filesystem::create_directories(folder);
-        scene.random().Seed(18);
-        SceneBuilder(scene, art, SceneServices{nullptr, &input, folder}).Build();
-        scene.settings().SetInt("IntroRules", 1);
-        for (const char* key : Engine::kOneTimeHelpKeys) scene.settings().SetInt(key, 1);
-        engine = Engine::main;
+struct SuitFlip : bench::ReturningPlayer {
+    explicit SuitFlip(bool pixels) : ReturningPlayer(pixels) {
         for (int i = 0; i < 3600 && !(engine->game_started && engine->can_click); ++i)
             scene.Tick(kDt);
         // A stuck row: no two piles one or three apart share a suit or a rank.
@@ -68,10 +56,6 @@ struct SuitFlip {
         engine->FindLegalMoves();
         engine->UpdateCellViews(0);
         scene.Tick(kDt);
-    }
-    ~SuitFlip() {
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
     }
     void Tap(const SceneObject& o) {
         const Vec3 at = o.WorldPosition();
