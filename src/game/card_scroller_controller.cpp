@@ -63,6 +63,10 @@ void CardScrollerController::AddCellView() {
     _data.push_back(std::move(row));
 }
 
+double CardScrollerController::UpdateDueIn() const {
+    return visArrowTimerStarted ? GameSecondsDue(0.5 - visArrowTimer) : kNotDue;
+}
+
 void CardScrollerController::Update() {
     const float dt = scene().time().deltaTime;
     if (visArrowTimerStarted) visArrowTimer += dt;

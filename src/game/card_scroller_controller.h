@@ -56,6 +56,7 @@ class CardScrollerController : public Component, public ListDataSource {
     void Created() override;
     void Started() override;
     void Update() override;
+    double UpdateDueIn() const override;
 };
 
 }  // namespace tw

@@ -212,6 +212,7 @@ class Engine : public Component {
     void Created() override;
     void Started() override;
     void Update() override;
+    double UpdateDueIn() const override;
     void Destroyed() override;
 
   private:

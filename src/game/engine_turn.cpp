@@ -131,6 +131,12 @@ Routine Engine::CheckPlayContinued() {
     Header().UpdateMoveCountSlider();
 }
 
+double Engine::UpdateDueIn() const {
+    if (move_count == 0 && cardsMoving) return 0;
+    const GameControl* gc = GameControl::control;
+    return gc != nullptr && gc->move_timer_on ? GameSecondsDue(3 - gc->move_timer) : kNotDue;
+}
+
 void Engine::Update() {
     if (move_count == 0 && cardsMoving) {
         if (SoundController* sound = SoundController::Instance(scene())) sound->Play_MoveFinish();

@@ -27,6 +27,11 @@ void MouseCard::Started() {
     }
 }
 
+double MouseCard::UpdateDueIn() const {
+    // The held card follows the pointer, whose moves run frames of their own.
+    return is_active ? 0 : kNotDue;
+}
+
 void MouseCard::Update() {
     if (is_active && mouseCardRect != nullptr && pointer != nullptr) {
         const Vec2 p = pointer->position();

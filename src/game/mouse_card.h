@@ -37,6 +37,7 @@ class MouseCard : public Component {
     void Created() override;
     void Started() override;
     void Update() override;
+    double UpdateDueIn() const override;
 };
 
 }  // namespace tw

@@ -43,6 +43,8 @@ class BelowFrame : public Component {
             object().localPosition = {0, -window->windowRect->size.y / 2 - 40, 0};
         }
     }
+    // Follows the window, which moves only in frames that run anyway.
+    double UpdateDueIn() const override { return kNotDue; }
 };
 
 // The frame's social log-in button; its background is what the window animates, and the

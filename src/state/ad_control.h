@@ -46,6 +46,7 @@ class AdControl : public Component {
   protected:
     void Created() override;
     void Update() override;
+    double UpdateDueIn() const override { return kNotDue; }  // a timer that only adds up
     void Destroyed() override;
 };
 

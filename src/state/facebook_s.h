@@ -80,6 +80,7 @@ class FacebookS : public Component {
     void Created() override;
     void Started() override;
     void Update() override;
+    double UpdateDueIn() const override;
     void Resumed() override;
     void Destroyed() override;
 

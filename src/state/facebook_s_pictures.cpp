@@ -37,6 +37,11 @@ SpriteRef FacebookS::PictureSprite(const SocialTexture& texture, const std::stri
     return std::make_shared<Sprite>(name, std::max(w, 0), std::max(h, 0), std::move(pixels));
 }
 
+double FacebookS::UpdateDueIn() const {
+    const GameControl* gc = GameControl::control;
+    return gc != nullptr && gc->get_facebook_pics ? 0 : kNotDue;
+}
+
 void FacebookS::Update() {
     GameControl* gc = GameControl::control;
     if (gc != nullptr && gc->get_facebook_pics) {

@@ -219,6 +219,7 @@ class GameControl : public Component {
     void Created() override;
     void Started() override;
     void Update() override;
+    double UpdateDueIn() const override;
     void Paused() override;
     void Resumed() override;
     void Destroyed() override;

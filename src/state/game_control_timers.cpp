@@ -22,6 +22,10 @@ void GameControl::Update() {
     }
 }
 
+double GameControl::UpdateDueIn() const {
+    return GameSecondsDue(kNewFriendsCheckSeconds - timer_check_new_friends);
+}
+
 // The clock is read at the moment of the pause and of the resume; the frame's copy of the
 // real time is not advanced between frames.
 void GameControl::Paused() {

@@ -11,6 +11,11 @@ void MainLoading::Started() {
     if (loadingObject != nullptr) loadingObject->SetActive(false);
 }
 
+double MainLoading::UpdateDueIn() const {
+    const GameControl* gc = GameControl::control;
+    return gc != nullptr && (gc->connecting || gc->internet_loaded) ? 0 : kNotDue;
+}
+
 void MainLoading::Update() {
     GameControl& gc = *GameControl::control;
     if (gc.connecting) {

@@ -17,6 +17,7 @@ class MainLoading : public GUIPanel {
   protected:
     void Started() override;
     void Update() override;
+    double UpdateDueIn() const override;
 };
 
 }  // namespace tw

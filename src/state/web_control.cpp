@@ -77,6 +77,10 @@ void WebControl::Started() {
     ServerSettingsUsable();
 }
 
+double WebControl::UpdateDueIn() const {
+    return gameControl != nullptr && gameControl->invoke_save_user ? 0 : kNotDue;
+}
+
 void WebControl::Update() {
     if (gameControl != nullptr && gameControl->invoke_save_user) {
         SaveUser(0);

@@ -84,6 +84,7 @@ class WebControl : public Component {
     void Created() override;
     void Started() override;
     void Update() override;
+    double UpdateDueIn() const override;
     void Destroyed() override;
 
   private:

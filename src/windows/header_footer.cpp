@@ -65,6 +65,10 @@ void HeaderFooter::Destroyed() {
     }
 }
 
+double HeaderFooter::UpdateDueIn() const {
+    return internet_timer_on ? GameSecondsDue(5 - internet_timer) : kNotDue;
+}
+
 void HeaderFooter::Update() {
     if (internet_timer_on) internet_timer += scene().time().deltaTime;
     if (internet_timer > 5) {

@@ -127,6 +127,7 @@ class HeaderFooter : public Component {
   protected:
     void Started() override;
     void Update() override;
+    double UpdateDueIn() const override;
     void Destroyed() override;
 
   private:

@@ -15,6 +15,10 @@ void RankScrollerController::Started() {
     if (arrowsDown != nullptr) arrowsDown->SetActive(false);
 }
 
+double RankScrollerController::UpdateDueIn() const {
+    return active ? GameSecondsDue(0.5 - visArrowTimer) : kNotDue;
+}
+
 void RankScrollerController::Update() {
     if (!active) return;
     visArrowTimer += scene().time().deltaTime;

@@ -52,6 +52,7 @@ class RankScrollerController : public Component, public ListDataSource {
     void Started() override;
     // Every 0.5 s while the board is shown, the arrows are refreshed.
     void Update() override;
+    double UpdateDueIn() const override;
 };
 
 }  // namespace tw

@@ -220,6 +220,16 @@ void WindowRanking::SetShownScore(int32_t score) {
         textGlobalScore->text = "Global Score: " + std::to_string(score);
 }
 
+double WindowRanking::UpdateDueIn() const {
+    if (!window_active && !animation_running_) return kNotDue;
+    if (!Shown() || !window_active) return 0;
+    double due = GameSecondsDue(1 - display_timer);
+    const GameControl* player = GameControl::control;
+    if (player != nullptr && player->timer_fetch_rank_active && !update_waiting_)
+        due = std::min(due, GameSecondsDue(refresh_seconds - player->timer_fetch_rank));
+    return due;
+}
+
 void WindowRanking::Update() {
     if (!window_active && !animation_running_) return;
     if (!Shown()) {

@@ -88,6 +88,7 @@ class WindowRanking : public Component {
   protected:
     void Started() override;
     void Update() override;
+    double UpdateDueIn() const override;
 
   private:
     void SetDivisionTexts(int32_t division);

@@ -44,6 +44,8 @@ class LocalAdvertSdk : public Component, public AdvertSdk {
   protected:
     void Started() override;
     void Update() override;
+    // An answer goes out in the next frame; the card counts down while it shows.
+    double UpdateDueIn() const override { return deliver_ || done_ ? 0 : kNotDue; }
 
   private:
     void Deliver(AdvertResult result);

@@ -177,6 +177,11 @@ float PanelAnimator::RunLength() const {
     return length;
 }
 
+double PanelAnimator::DueIn() const {
+    // A panel on an inactive object holds still until the tree changes.
+    return isMoving() && object().activeInHierarchy() ? 0 : kNotDue;
+}
+
 void PanelAnimator::Step() {
     if (!isMoving() || !object().activeInHierarchy()) return;
     elapsed_ += scene().time().deltaTime;

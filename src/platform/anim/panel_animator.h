@@ -84,6 +84,7 @@ class PanelAnimator : public Component, public FrameStep {
     static void MoveOutTree(SceneObject& object);
 
     void Step() override;
+    double DueIn() const override;
 
   protected:
     void Created() override;

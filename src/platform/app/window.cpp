@@ -3,11 +3,13 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <thread>
 
+#include "platform/app/frame_pacer.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/render/sdl_renderer.h"
@@ -204,8 +206,11 @@ void Window::Handle(const SDL_Event& e, Scene& scene, bool& quit) {
 
 void Window::Run(Scene& scene, std::optional<int64_t> frames, std::optional<float> fixedDt) {
     using Clock = std::chrono::steady_clock;
+    const auto origin = Clock::now();
+    auto now = [&origin] { return std::chrono::duration<double>(Clock::now() - origin).count(); };
     scene.SetRenderer(renderer_.get());
-    auto last = Clock::now();
+    FramePacer pacer(scene);
+    pacer.Start(now());
     bool quit = false;
     bool firstShown = false;
     for (int64_t i = 0; !quit && (!frames || i < *frames);) {
@@ -213,28 +218,30 @@ void Window::Run(Scene& scene, std::optional<int64_t> frames, std::optional<floa
         if (hidden_) {
             // Paused: no frames, and no busy waiting either.
             if (SDL_WaitEventTimeout(&e, 250) != 0) Handle(e, scene, quit);
-            last = Clock::now();
+            pacer.Start(now());
             continue;
         }
         while (SDL_PollEvent(&e) != 0) Handle(e, scene, quit);
         if (quit || hidden_) continue;
 
-        auto now = Clock::now();
-        float elapsed = std::chrono::duration<float>(now - last).count();
-        last = now;
-        scene.Tick(fixedDt ? *fixedDt : elapsed);
+        pacer.Frame(now(), fixedDt);
         ++i;
         if (!firstShown && renderer_->framesDrawn() > 0) {
             // Start-up benchmarks wait for this line.
             firstShown = true;
             Log::Info("first frame shown");
         }
+        if (frames && i >= *frames) break;
 
-        int rate = scene.time().targetFrameRate;
-        if (rate > 0) {
-            auto next = now + std::chrono::duration_cast<Clock::duration>(
-                                  std::chrono::duration<double>(1.0 / rate));
-            std::this_thread::sleep_until(next);
+        const double wait = pacer.nextFrameAt() - now();
+        if (wait <= 0) continue;
+        if (pacer.resting()) {
+            // Nothing is due until then: an event (input, the window, the termination
+            // signal) ends the rest at once.
+            if (SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(wait * 1000))) != 0)
+                Handle(e, scene, quit);
+        } else {
+            std::this_thread::sleep_for(std::chrono::duration<double>(wait));
         }
     }
     scene.SetRenderer(nullptr);

@@ -32,6 +32,8 @@ class AudioSource : public Component {
 
   protected:
     void Update() override;
+    // Follows volume changes, which happen in frames that run anyway.
+    double UpdateDueIn() const override { return kNotDue; }
     void Destroyed() override { Stop(); }
 
   private:

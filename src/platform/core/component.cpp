@@ -1,5 +1,7 @@
 #include "platform/core/component.h"
 
+#include <algorithm>
+
 #include "platform/core/scene.h"
 
 namespace tw {
@@ -7,6 +9,16 @@ namespace tw {
 Component::~Component() {
     // Normally stopped in the destroy step; this covers a scene torn down whole.
     if (!routines_.empty() && object_ != nullptr) StopAllRoutines();
+}
+
+void Component::Update() {
+    noUpdate_ = true;
+}
+
+double Component::GameSecondsDue(double seconds) const {
+    const float scale = scene().time().timeScale;
+    if (scale <= 0) return kNotDue;
+    return std::max(0.0, seconds) / scale;
 }
 
 Scene& Component::scene() const {

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/due.h"
 #include "platform/core/routine.h"
 
 namespace tw {
@@ -24,7 +25,9 @@ class SceneObject;
 //              and its object active, before its first Update. A component created
 //              during a frame is started in the next frame.
 //   Update   - once a frame, in the update step, in creation order, while enabled and
-//              active; not for objects waiting to be destroyed.
+//              active; not for objects waiting to be destroyed. A component whose Update
+//              acts on the passing of time says when it is next due (UpdateDueIn), so
+//              that the window may rest between frames while nothing is due.
 //   Paused / Resumed - when the program is hidden and shown again; for every live
 //              component, whether started or not.
 //   Destroyed - in the destroy step at the end of the frame in which its object was
@@ -53,6 +56,12 @@ class Component {
 
     virtual DrawRole drawRole() const { return DrawRole::None; }
 
+    // Seconds of real time until this component's Update next has something to do:
+    // 0 (the default) is every frame, kNotDue is never by itself (only after something
+    // else changed, which runs a frame anyway). Asked after each frame of components
+    // whose Update runs; the window rests until the earliest due time or an event.
+    virtual double UpdateDueIn() const { return 0; }
+
     RoutineRef StartRoutine(Routine routine);
     void StopRoutine(const RoutineRef& routine);
     void StopAllRoutines();
@@ -62,9 +71,14 @@ class Component {
     void OnMessage(std::string name, std::function<void()> handler);
 
   protected:
+    // The real time until `seconds` of game time have passed at the current time
+    // scale (kNotDue while game time stands still), for UpdateDueIn.
+    double GameSecondsDue(double seconds) const;
+
     virtual void Created() {}
     virtual void Started() {}
-    virtual void Update() {}
+    // The base tells the scene that this type has no Update, so it is no longer called.
+    virtual void Update();
     virtual void Paused() {}
     virtual void Resumed() {}
     virtual void Destroyed() {}
@@ -75,8 +89,10 @@ class Component {
     friend class RoutineScheduler;
 
     SceneObject* object_ = nullptr;
+    uint64_t order_ = 0;  // creation order in the scene
     bool started_ = false;
     bool destroyed_ = false;
+    bool noUpdate_ = false;  // the base Update ran: this type has none of its own
     std::vector<std::shared_ptr<RoutineRecord>> routines_;
     std::vector<std::pair<std::string, std::function<void()>>> messages_;
 };

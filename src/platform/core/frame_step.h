@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/due.h"
+
 namespace tw {
 
 // The two places in the frame where platform services run beside the components.
@@ -14,6 +16,10 @@ class FrameStep {
   public:
     virtual ~FrameStep() = default;
     virtual void Step() = 0;
+    // Seconds of real time until the step next has something to do; 0 (the default) is
+    // every frame, kNotDue while it waits for something else to change. The window
+    // rests between frames while no step, component or routine is due.
+    virtual double DueIn() const { return 0; }
 };
 
 }  // namespace tw

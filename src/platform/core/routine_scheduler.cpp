@@ -1,6 +1,7 @@
 #include "platform/core/routine_scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/core/component.h"
 #include "platform/core/log.h"
@@ -33,6 +34,7 @@ RoutineRef RoutineScheduler::Start(Component& host, Routine routine) {
 
 void RoutineScheduler::Resume(const std::shared_ptr<RoutineRecord>& record) {
     if (record->finished) return;
+    ++resumes_;
     record->running = true;
     record->wait = WaitKind::None;
     record->awaited.reset();
@@ -74,6 +76,18 @@ void RoutineScheduler::ResumeFrameWaits() {
         Resume(record);
     }
     walking_.clear();
+}
+
+double RoutineScheduler::NextDueIn() const {
+    if (!endOfFrameWaits_.empty()) return 0;
+    double due = std::numeric_limits<double>::infinity();
+    for (const auto& record : frameWaits_) {
+        if (record->finished) continue;
+        if (record->wait != WaitKind::Seconds) return 0;
+        if (time_.timeScale <= 0) continue;  // game time stands still
+        due = std::min(due, std::max(0.0, record->deadline - time_.time) / time_.timeScale);
+    }
+    return due;
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {

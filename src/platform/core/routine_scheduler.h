@@ -29,6 +29,11 @@ class RoutineScheduler {
     void ResumeEndOfFrame();
 
     size_t waitingCount() const { return frameWaits_.size() + endOfFrameWaits_.size(); }
+    // Seconds of real time until a waiting routine is due: 0 when one waits for a frame
+    // or a condition, the nearest timed wait at the current time scale otherwise.
+    double NextDueIn() const;
+    // How many times routines were resumed; a frame that resumed none did nothing here.
+    uint64_t resumeCount() const { return resumes_; }
 
   private:
     friend struct Routine::promise_type;
@@ -43,6 +48,7 @@ class RoutineScheduler {
     std::vector<std::shared_ptr<RoutineRecord>> frameWaits_;
     std::vector<std::shared_ptr<RoutineRecord>> endOfFrameWaits_;
     std::vector<std::shared_ptr<RoutineRecord>> walking_;  // reused between frames
+    uint64_t resumes_ = 0;
 };
 
 }  // namespace tw

@@ -1,6 +1,7 @@
 #include "platform/core/scene.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace tw {
 
@@ -19,15 +20,37 @@ Scene::~Scene() {
 
 // One frame. The order of these lines is the frame order documented in the header.
 void Scene::Tick(float frameSeconds) {
+    const uint64_t generation = hierarchyGeneration_;
+    const uint64_t resumes = routines_.resumeCount();
     AdvanceTime(frameSeconds);
     RunSteps(inputSteps_);
-    StartPending();
+    const bool started = StartPending();
     UpdateComponents();
     routines_.ResumeFrameWaits();
     RunSteps(motionSteps_);
     Draw();
     routines_.ResumeEndOfFrame();
-    DestroyPending();
+    const bool destroyed = DestroyPending();
+    // What a frame set off may be taken up by an update in the next one.
+    busy_ = started || destroyed || generation != hierarchyGeneration_ ||
+            resumes != routines_.resumeCount();
+}
+
+double Scene::NextDueIn() const {
+    if (busy_ || startRescan_ || liveStale_ || !destroyQueue_.empty()) return 0;
+    double due = routines_.NextDueIn();
+    for (const auto* steps : {&inputSteps_, &motionSteps_}) {
+        for (const FrameStep* step : *steps) {
+            if (step != nullptr) due = std::min(due, step->DueIn());
+        }
+    }
+    for (const Component* c : liveUpdating_) {
+        if (due <= 0) break;
+        if (c == nullptr || !c->started_ || !c->enabled || c->destroyed_) continue;
+        if (c->object_->destroyPending() || !c->object_->activeInHierarchy()) continue;
+        due = std::min(due, c->UpdateDueIn());
+    }
+    return std::max(0.0, due);
 }
 
 void Scene::AdvanceTime(float frameSeconds) {
@@ -49,37 +72,96 @@ void Scene::RunSteps(std::vector<FrameStep*>& steps) {
     std::erase(steps, nullptr);
 }
 
-void Scene::StartPending() {
-    if (pendingStart_.empty()) return;
-    // Components of hidden objects wait here for many frames: no allocation per frame.
+bool Scene::StartPending() {
     std::vector<Component*>& due = startDue_;
-    std::vector<Component*>& later = startLater_;
     due.clear();
-    later.clear();
-    for (Component* c : pendingStart_) {
-        if (c->destroyed_ || c->object_->destroyPending()) continue;
-        if (c->enabled && c->object_->activeInHierarchy()) {
-            due.push_back(c);
-        } else {
-            later.push_back(c);
+    auto gone = [](const Component* c) { return c->destroyed_ || c->object_->destroyPending(); };
+    if (startRescan_ || startScanAt_ != hierarchyGeneration_) {
+        // The tree changed or components came: sort every waiting component again.
+        std::vector<Component*>& all = startLater_;
+        all.clear();
+        std::merge(pendingStart_.begin(), pendingStart_.end(), waitingEnabled_.begin(),
+                   waitingEnabled_.end(), std::back_inserter(all),
+                   [](const Component* a, const Component* b) { return a->order_ < b->order_; });
+        pendingStart_.clear();
+        waitingEnabled_.clear();
+        for (Component* c : all) {
+            if (gone(c)) continue;
+            if (!c->object_->activeInHierarchy()) {
+                pendingStart_.push_back(c);
+            } else if (c->enabled) {
+                due.push_back(c);
+            } else {
+                waitingEnabled_.push_back(c);
+            }
         }
+        startScanAt_ = hierarchyGeneration_;
+        startRescan_ = false;
+    } else if (!waitingEnabled_.empty()) {
+        // Only a component's own switch can have changed.
+        std::erase_if(waitingEnabled_, [&](Component* c) {
+            if (gone(c)) return true;
+            if (!c->enabled) return false;
+            due.push_back(c);
+            return true;
+        });
     }
-    pendingStart_.swap(later);
+    bool started = false;
     for (Component* c : due) {
-        if (c->destroyed_ || c->object_->destroyPending()) continue;
+        if (gone(c)) continue;
         c->started_ = true;
         c->Started();
+        started = true;
     }
+    liveStale_ = liveStale_ || started;
+    return started;
 }
 
 void Scene::UpdateComponents() {
-    size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (!c->started_ || !c->enabled || c->destroyed_) continue;
-        if (c->object_->destroyPending() || !c->object_->activeInHierarchy()) continue;
-        c->Update();
+    if (liveStale_ || liveAt_ != hierarchyGeneration_) {
+        liveUpdating_.clear();
+        for (Component* c : updating_) {
+            if (c->started_ && !c->destroyed_ && !c->object_->destroyPending() &&
+                c->object_->activeInHierarchy())
+                liveUpdating_.push_back(c);
+        }
+        liveAt_ = hierarchyGeneration_;
+        liveStale_ = false;
     }
+    // Components added during the walk update from the next frame.
+    const uint64_t lastOrder = nextOrder_;
+    std::vector<std::type_index> learned;
+    size_t i = 0;
+    uint64_t done = 0;
+    for (; i < liveUpdating_.size() && liveAt_ == hierarchyGeneration_; ++i) {
+        done = liveUpdating_[i]->order_;
+        UpdateOne(*liveUpdating_[i], learned);
+    }
+    if (i < liveUpdating_.size()) {
+        // An update changed the tree: the rest of the walk goes by the tree as it is now,
+        // so an object made active by an earlier update updates in this frame.
+        auto from =
+            std::upper_bound(updating_.begin(), updating_.end(), done,
+                             [](uint64_t order, const Component* c) { return order < c->order_; });
+        for (size_t j = static_cast<size_t>(from - updating_.begin()); j < updating_.size(); ++j) {
+            if (updating_[j]->order_ > lastOrder) break;
+            UpdateOne(*updating_[j], learned);
+        }
+        liveStale_ = true;
+    }
+    for (const std::type_index& type : learned) {
+        if (!noUpdateTypes_.insert(type).second) continue;
+        std::erase_if(updating_,
+                      [&](const Component* c) { return std::type_index(typeid(*c)) == type; });
+        liveStale_ = true;
+    }
+}
+
+void Scene::UpdateOne(Component& c, std::vector<std::type_index>& learned) {
+    if (!c.started_ || !c.enabled || c.destroyed_) return;
+    if (c.object_->destroyPending() || !c.object_->activeInHierarchy()) return;
+    c.Update();
+    if (c.noUpdate_) learned.emplace_back(typeid(c));
 }
 
 void Scene::Draw() {
@@ -92,6 +174,7 @@ SceneObject& Scene::CreateObject(std::string name, SceneObject* parent) {
         std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name))));
     SceneObject& object = *target->children_.back();
     object.parent_ = target;
+    ++hierarchyGeneration_;
     return object;
 }
 
@@ -136,8 +219,13 @@ void Scene::RemoveStep(FrameStep* step) {
 }
 
 void Scene::Register(Component& component) {
+    ++hierarchyGeneration_;
+    component.order_ = ++nextOrder_;
     components_.push_back(&component);
+    if (!noUpdateTypes_.contains(std::type_index(typeid(component))))
+        updating_.push_back(&component);
     pendingStart_.push_back(&component);
+    startRescan_ = true;
 }
 
 void Scene::QueueDestroy(SceneObject& object) {
@@ -154,8 +242,8 @@ void Scene::Retire(SceneObject& object) {
     for (const auto& ch : object.children_) Retire(*ch);
 }
 
-void Scene::DestroyPending() {
-    if (destroyQueue_.empty()) return;
+bool Scene::DestroyPending() {
+    if (destroyQueue_.empty()) return false;
     // Objects destroyed by a Destroyed() hook are removed in the same step.
     std::vector<std::unique_ptr<SceneObject>> doomed;
     while (!destroyQueue_.empty()) {
@@ -170,9 +258,14 @@ void Scene::DestroyPending() {
             doomed.push_back(o->DetachFromParent());
         }
     }
-    std::erase_if(components_, [](Component* c) { return c->destroyed_; });
-    std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
+    auto destroyed = [](const Component* c) { return c->destroyed_; };
+    std::erase_if(components_, destroyed);
+    std::erase_if(updating_, destroyed);
+    std::erase_if(liveUpdating_, destroyed);
+    std::erase_if(pendingStart_, destroyed);
+    std::erase_if(waitingEnabled_, destroyed);
     doomed.clear();
+    return true;
 }
 
 }  // namespace tw

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/frame_step.h"
@@ -38,8 +40,17 @@ class Scene {
     ~Scene();
 
     void Tick(float frameSeconds);
+    // Seconds of real time after the frame that just ran until the scene next has
+    // something to do: 0 while anything runs every frame (a routine waiting for a frame
+    // or a condition, a moving panel, a component due, input) or the frame changed
+    // anything; the time to the earliest timed wait or timer otherwise; infinite when
+    // only an event can change anything. The window rests that long, or until an event.
+    double NextDueIn() const;
 
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    // Changes whenever the tree changes: objects or components added or destroyed, an
+    // object's activity, parent or place among its siblings.
+    uint64_t treeGeneration() const { return hierarchyGeneration_; }
     size_t topLevelCount() const { return root_->childCount(); }
     SceneObject* topLevel(size_t i) const { return root_->child(i); }
     SceneObject* Find(std::string_view name) const;
@@ -86,15 +97,18 @@ class Scene {
         return found;
     }
     size_t componentCount() const { return components_.size(); }
+    // Components whose Update runs (those without one of their own drop out once seen).
+    size_t updatingCount() const { return updating_.size(); }
 
   private:
     friend class SceneObject;
     void AdvanceTime(float frameSeconds);
     void RunSteps(std::vector<FrameStep*>& steps);
-    void StartPending();
+    bool StartPending();
     void UpdateComponents();
+    void UpdateOne(Component& component, std::vector<std::type_index>& learned);
     void Draw();
-    void DestroyPending();
+    bool DestroyPending();
     void Register(Component& component);
     void QueueDestroy(SceneObject& object);
     void Retire(SceneObject& object);
@@ -105,10 +119,26 @@ class Scene {
     RoutineScheduler routines_;
     std::unique_ptr<SceneObject> root_;
     std::vector<Component*> startDue_, startLater_;  // StartPending's lists, kept
-    // Changes whenever an object's activity or parent changes (see activeInHierarchy).
+    // Changes whenever the tree changes (see treeGeneration, activeInHierarchy).
     uint64_t hierarchyGeneration_ = 1;
+    uint64_t nextOrder_ = 0;
     std::vector<Component*> components_;  // creation order
+    // Components that may have an Update of their own (types seen to have none are left
+    // out), in creation order; and of those, the started ones on active objects, as of
+    // the tree generation liveAt_.
+    std::vector<Component*> updating_;
+    std::vector<Component*> liveUpdating_;
+    uint64_t liveAt_ = 0;
+    bool liveStale_ = true;
+    std::unordered_set<std::type_index> noUpdateTypes_;
+    // Components not yet started: on inactive objects (looked at again only when the
+    // tree changed or a component was added), and on active objects but disabled
+    // (looked at every frame), each in creation order.
     std::vector<Component*> pendingStart_;
+    std::vector<Component*> waitingEnabled_;
+    uint64_t startScanAt_ = 0;  // the hierarchy generation pendingStart_ was sorted at
+    bool startRescan_ = false;  // components were added since
+    bool busy_ = true;          // the last frame did or changed something
     std::vector<SceneObject*> destroyQueue_;
     std::vector<FrameStep*> inputSteps_;
     std::vector<FrameStep*> motionSteps_;

@@ -77,6 +77,7 @@ void SceneObject::SetSiblingIndex(int index) {
     std::unique_ptr<SceneObject> self = std::move(siblings[from]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(self));
+    ++scene_->hierarchyGeneration_;
 }
 
 void SceneObject::BringToFront() {
@@ -111,6 +112,7 @@ void SceneObject::StopRoutinesBelow() {
 void SceneObject::Destroy() {
     if (destroyPending_) return;
     MarkDestroyPending();
+    ++scene_->hierarchyGeneration_;
     scene_->QueueDestroy(*this);
 }
 

@@ -31,6 +31,7 @@ void PointerInput::Step() {
     // the next frame.
     std::vector<PointerEvent> events = std::move(queue_);
     queue_.clear();
+    stepped_ = !events.empty();
     for (const PointerEvent& e : events) {
         switch (e.type) {
             case PointerEvent::Type::Down:
@@ -47,9 +48,9 @@ void PointerInput::Step() {
 }
 
 SceneObject* PointerInput::HitTest(Vec2 p) {
-    // Collected afresh for every press and release: a handler of an earlier event in the
+    // Looked at afresh for every press and release: a handler of an earlier event in the
     // same frame may have changed what lies on top.
-    list_.Collect(scene_);
+    if (!list_.Current(scene_)) list_.Collect(scene_);
     const Graphic* g = list_.HitTest(p);
     return g != nullptr ? &g->object() : nullptr;
 }

@@ -31,6 +31,8 @@ class PointerInput final : public FrameStep, public PointerSink {
 
     void Push(const PointerEvent& event) override;
     void Step() override;
+    // Every frame while events wait, a press is held, and in the frame after events.
+    double DueIn() const override { return !queue_.empty() || pressed_ || stepped_ ? 0 : kNotDue; }
 
     void Press(Vec2 p) { Push({PointerEvent::Type::Down, p}); }
     void Move(Vec2 p) { Push({PointerEvent::Type::Move, p}); }
@@ -66,6 +68,7 @@ class PointerInput final : public FrameStep, public PointerSink {
     Target click_;
     Target drag_;
     bool dragging_ = false;
+    bool stepped_ = false;  // the last input step had events
 };
 
 }  // namespace tw

@@ -59,6 +59,7 @@ class ListView : public Component, public FrameStep, public PointerHandler {
     void OnEndDrag(const PointerData& data) override;
 
     void Step() override;
+    double DueIn() const override { return isMoving() || dragMoved_ != 0 ? 0 : kNotDue; }
 
   protected:
     void Created() override;

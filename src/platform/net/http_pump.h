@@ -16,6 +16,10 @@ class HttpPump : public Component, public FrameStep {
     void Step() override {
         if (client != nullptr) client->Poll();
     }
+    // Polled every frame while transfers run; nothing to poll otherwise.
+    double DueIn() const override {
+        return client != nullptr && client->InFlight() > 0 ? 0 : kNotDue;
+    }
 
   protected:
     void Created() override;

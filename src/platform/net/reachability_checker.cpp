@@ -1,5 +1,6 @@
 #include "platform/net/reachability_checker.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "platform/core/log.h"
@@ -47,6 +48,13 @@ void ReachabilityChecker::Update() {
     if (http == nullptr || url.empty()) return;
     sinceProbe_ += scene().time().unscaledDeltaTime;
     if (sinceProbe_ >= kRetrySeconds) Probe();
+}
+
+double ReachabilityChecker::UpdateDueIn() const {
+    if (state_ == ReachabilityState::Pending || state_ == ReachabilityState::Verified)
+        return kNotDue;
+    if (http == nullptr || url.empty()) return kNotDue;
+    return std::max(0.0f, kRetrySeconds - sinceProbe_);
 }
 
 void ReachabilityChecker::Recheck() {

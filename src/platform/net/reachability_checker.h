@@ -36,6 +36,8 @@ class ReachabilityChecker : public Component, public Reachability {
   protected:
     void Started() override;
     void Update() override;
+    // The next retry, while the connection is not verified and no probe is on its way.
+    double UpdateDueIn() const override;
     void Destroyed() override;
 
   private:

@@ -10,6 +10,7 @@
 #include "platform/ui/clip_area.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/group_alpha.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace tw {
@@ -50,11 +51,82 @@ bool DrawItem::Covers(Vec2 p) const {
     return local.x >= l && local.x <= l + size.x && local.y >= b && local.y <= b + size.y;
 }
 
+namespace {
+constexpr uint8_t kImage = 16;
+constexpr uint8_t kText = 17;
+}  // namespace
+
+DrawList::SeenObject DrawList::See(const SceneObject& o) {
+    return {&o, o.localPosition, o.localScale, o.size, o.pivot, o.localRotation};
+}
+
+DrawList::SeenPart DrawList::See(const Component& c, uint8_t kind) {
+    SeenPart s;
+    s.component = &c;
+    s.kind = kind;
+    s.enabled = c.enabled;
+    switch (kind) {
+        case static_cast<uint8_t>(DrawRole::Canvas): {
+            const auto& canvas = static_cast<const Canvas&>(c);
+            s.flag = canvas.inputEnabled;
+            s.number = canvas.sortingOrder;
+            break;
+        }
+        case static_cast<uint8_t>(DrawRole::GroupAlpha):
+            s.color.a = static_cast<const GroupAlpha&>(c).alpha;
+            break;
+        case kImage: {
+            const auto& image = static_cast<const Image&>(c);
+            s.flag = image.raycastTarget;
+            s.flag2 = image.sliced;
+            s.color = image.color;
+            s.tint = image.stateTint;
+            s.sprite = image.sprite ? image.sprite->id() : 0;
+            break;
+        }
+        case kText: {
+            const auto& text = static_cast<const Text&>(c);
+            s.flag = text.raycastTarget;
+            s.flag2 = text.bold;
+            s.color = text.color;
+            s.tint = text.stateTint;
+            s.number = text.fontSize;
+            s.number2 = (text.wrap ? 1 : 0) | static_cast<int32_t>(text.hAlign) << 1 |
+                        static_cast<int32_t>(text.vAlign) << 4;
+            break;
+        }
+        default:
+            break;
+    }
+    return s;
+}
+
+bool DrawList::Current(const Scene& scene) const {
+    if (unseen_ || seenGeneration_ == 0 || seenGeneration_ != scene.treeGeneration()) return false;
+    for (const SeenObject& seen : seenObjects_) {
+        if (!(See(*seen.object) == seen)) return false;
+    }
+    for (const SeenPart& seen : seenParts_) {
+        SeenPart now = See(*seen.component, seen.kind);
+        now.text = seen.text;
+        if (!(now == seen)) return false;
+        if (seen.kind == kText &&
+            static_cast<const Text*>(seen.component)->text != seenTexts_[seen.text])
+            return false;
+    }
+    return true;
+}
+
 void DrawList::Collect(const Scene& scene) {
     // Layers keep their vectors between frames so collecting does not allocate.
     for (size_t i = 0; i < layerCount_; ++i) layers_[i].items.clear();
     layerCount_ = 0;
     items_.clear();
+    seenObjects_.clear();
+    seenParts_.clear();
+    seenTextCount_ = 0;
+    unseen_ = false;
+    seenGeneration_ = scene.treeGeneration();
     for (size_t i = 0; i < scene.topLevelCount(); ++i) Walk(*scene.topLevel(i), Inherited{});
     std::vector<size_t> order(layerCount_);
     std::iota(order.begin(), order.end(), size_t{0});
@@ -69,9 +141,27 @@ void DrawList::Walk(const SceneObject& object, const Inherited& parent) {
     if (!object.activeSelf() || object.destroyPending()) return;
     Inherited here = parent;
     here.world = parent.world * object.LocalMatrix();
+    seenObjects_.push_back(See(object));
     for (size_t i = 0; i < object.componentCount(); ++i) {
         Component* c = object.component(i);
         const DrawRole role = c->drawRole();
+        if (role != DrawRole::None) {
+            uint8_t kind = static_cast<uint8_t>(role);
+            if (role == DrawRole::Graphic) {
+                kind = dynamic_cast<const Text*>(c) != nullptr    ? kText
+                       : dynamic_cast<const Image*>(c) != nullptr ? kImage
+                                                                  : kind;
+                // A graphic of another kind draws from what only it knows.
+                unseen_ = unseen_ || kind == static_cast<uint8_t>(DrawRole::Graphic);
+            }
+            seenParts_.push_back(See(*c, kind));
+            if (kind == kText) {
+                // Kept strings are assigned over, so their storage is reused.
+                if (seenTextCount_ == seenTexts_.size()) seenTexts_.emplace_back();
+                seenTexts_[seenTextCount_] = static_cast<const Text*>(c)->text;
+                seenParts_.back().text = seenTextCount_++;
+            }
+        }
         if (role == DrawRole::Canvas) {
             auto* canvas = static_cast<Canvas*>(c);
             if (!canvas->enabled) return;

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/core/vec.h"
 
 namespace tw {
 
+class Component;
 class Graphic;
 class Scene;
 class SceneObject;
@@ -53,6 +55,12 @@ struct DrawItem {
 class DrawList {
   public:
     void Collect(const Scene& scene);
+    // True when nothing the list was collected from has changed since: the tree's shape
+    // (the scene's tree generation) and every value the walk read (placements, sizes,
+    // switches, colours, sprites, texts). Compares without walking the tree or hashing,
+    // so a frame in which nothing changed costs next to nothing; a collect then would
+    // give the very same list.
+    bool Current(const Scene& scene) const;
     // Called by elements while the list is collected.
     void Add(const DrawItem& item) { target_->push_back(item); }
     const std::vector<DrawItem>& items() const { return items_; }
@@ -76,8 +84,37 @@ class DrawList {
         bool clipped = false;
         ClipBox clip;
     };
+    // What the walk read of one object, and of one component the walk asks for its role.
+    struct SeenObject {
+        const SceneObject* object;
+        Vec3 position, scale;
+        Vec2 size, pivot;
+        float rotation;
+        bool operator==(const SeenObject&) const = default;
+    };
+    struct SeenPart {
+        const Component* component = nullptr;
+        uint8_t kind = 0;  // DrawRole, or kText / kImage for graphics
+        bool enabled = false;
+        bool flag = false;    // input on (canvas), raycast target (graphic)
+        bool flag2 = false;   // sliced (image), bold (text)
+        int32_t number = 0;   // sorting order (canvas), font size (text)
+        int32_t number2 = 0;  // wrap and alignment (text)
+        Color color, tint;    // colours (graphic); alpha in color.a (group alpha)
+        uint64_t sprite = 0;  // the sprite's id (image)
+        size_t text = 0;      // index into seenTexts_ (text)
+        bool operator==(const SeenPart&) const = default;
+    };
+    static SeenObject See(const SceneObject& object);
+    static SeenPart See(const Component& component, uint8_t kind);
     void Walk(const SceneObject& object, const Inherited& parent);
 
+    std::vector<SeenObject> seenObjects_;
+    std::vector<SeenPart> seenParts_;
+    std::vector<std::string> seenTexts_;
+    size_t seenTextCount_ = 0;
+    uint64_t seenGeneration_ = 0;  // none: never collected
+    bool unseen_ = false;          // something was drawn from values not seen here
     std::vector<Layer> layers_;
     size_t layerCount_ = 0;
     std::vector<DrawItem> items_;

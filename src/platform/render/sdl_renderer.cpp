@@ -68,6 +68,8 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::Render(Scene& scene) {
     ++frame_;
+    // Nothing the list depends on changed: the frame would draw what is shown.
+    if (!redraw_ && list_.Current(scene)) return;
     list_.Collect(scene);
     uint64_t signature = list_.Signature();
     if (!redraw_ && signature == lastSignature_) return;

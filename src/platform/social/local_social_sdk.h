@@ -67,6 +67,8 @@ class LocalSocialSdk : public Component, public SocialSdk {
 
   protected:
     void Update() override;
+    // Answers go out in the next frame.
+    double UpdateDueIn() const override { return pending_.empty() ? kNotDue : 0; }
 
   private:
     void Later(std::function<void()> call);

@@ -28,6 +28,8 @@ class Interactive : public Component, public PointerHandler {
     void Started() override { ApplyLook(); }
     // Keeps the look in step with the interactable field, which the game sets directly.
     void Update() override { ApplyLook(); }
+    // The field changes only in a frame, and the frame after it runs too.
+    double UpdateDueIn() const override { return kNotDue; }
     void ApplyLook();
 
   private:

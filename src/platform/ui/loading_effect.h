@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "platform/core/component.h"
 #include "platform/core/vec.h"
 
@@ -33,6 +35,9 @@ class LoadingEffect : public Component {
 
   protected:
     void Update() override;
+    double UpdateDueIn() const override {
+        return running_ && stepSeconds > 0 ? std::max(0.0f, stepSeconds - elapsed_) : kNotDue;
+    }
 
   private:
     bool running_ = false;

@@ -1,0 +1,48 @@
+#include "platform/app/frame_pacer.h"
+
+#include <algorithm>
+
+#include "platform/core/scene.h"
+
+namespace tw {
+
+void FramePacer::Start(double now) {
+    last_ = now;
+    next_ = now;
+    rest_ = 0;
+}
+
+void FramePacer::Tick(double seconds) {
+    scene_.Tick(static_cast<float>(seconds));
+    ++ticks_;
+}
+
+void FramePacer::Frame(double now, std::optional<float> fixedDt) {
+    const double elapsed = std::max(0.0, now - last_);
+    last_ = now;
+    // The frame after a rest runs too: what the due component set off is taken up there.
+    const bool endsRest = rest_ > 0;
+    if (fixedDt) {
+        Tick(*fixedDt);
+    } else {
+        // The part of the wait that was a rest, in frames the cap lets through whole.
+        double rested = std::min(rest_, std::max(0.0, elapsed - interval_));
+        const double cap = scene_.time().maximumDeltaTime;
+        while (rested > 0 && cap > 0) {
+            const double step = std::min(rested, cap);
+            Tick(step);
+            rested -= step;
+        }
+        Tick(elapsed - std::min(rest_, std::max(0.0, elapsed - interval_)));
+    }
+    const int rate = scene_.time().targetFrameRate;
+    interval_ = rate > 0 ? 1.0 / rate : 0;
+    rest_ = 0;
+    if (rate > 0 && !fixedDt && !endsRest) {
+        const double due = std::min(scene_.NextDueIn(), kLongestRest);
+        if (due > interval_) rest_ = due - interval_;
+    }
+    next_ = now + interval_ + rest_;
+}
+
+}  // namespace tw
