@@ -23,7 +23,7 @@ Routine Engine::DrawCard() {
     can_click = false;
     combo_count = 0;
     SetScrolling(false);
-    while (waiting_popup_window) co_await refs.endOfFrame;
+    co_await EndOfFrameWhile{[this] { return waiting_popup_window; }};
 
     while (!deckList.empty() && can_draw) {
         DealOneCard();

@@ -16,15 +16,6 @@ namespace tw {
 
 AssetManager* AssetManager::control = nullptr;
 
-namespace {
-
-EndOfFrame EndOfThisFrame() {
-    return Main_References::control != nullptr ? Main_References::control->endOfFrame
-                                               : EndOfFrame{};
-}
-
-}  // namespace
-
 void AssetManager::Created() {
     ClaimSingleton(control, this);
 }
@@ -48,7 +39,8 @@ void AssetManager::SelectBundleUrl() {
 }
 
 Routine AssetManager::WaitForGameControlInit() {
-    while (gameControl == nullptr || !gameControl->init_finished) co_await EndOfThisFrame();
+    co_await EndOfFrameWhile{
+        [this] { return gameControl == nullptr || !gameControl->init_finished; }};
     StartRoutine(LoadGameData());
 }
 
@@ -59,14 +51,14 @@ Routine AssetManager::LoadGameData() {
         static_cast<int64_t>(gc.version_game_data)) {
         downloading = true;
         StartRoutine(UpdateGameData(gc.version_game_data));
-        while (downloading) co_await EndOfThisFrame();
+        co_await EndOfFrameWhile{[this] { return downloading; }};
     }
-    while (!gc.internet_was_reached) co_await EndOfThisFrame();
+    co_await EndOfFrameWhile{[&gc] { return !gc.internet_was_reached; }};
     if (WebControl::control != nullptr) WebControl::control->GetServerInfo();
 }
 
 Routine AssetManager::UpdateData(uint32_t version) {
-    while (downloading) co_await EndOfThisFrame();
+    co_await EndOfFrameWhile{[this] { return downloading; }};
     // Against the version loaded in this run, not the saved one: a saved version whose
     // start-up load failed (offline, no cache) is still to be downloaded.
     if (version == version_loaded) {
@@ -76,7 +68,7 @@ Routine AssetManager::UpdateData(uint32_t version) {
         StartRoutine(UpdateGameData(version));
         Log::Info("Downloading New Version : " + std::to_string(version));
     }
-    while (downloading) co_await EndOfThisFrame();
+    co_await EndOfFrameWhile{[this] { return downloading; }};
     if (gameControl != nullptr) gameControl->Save(false);
 }
 

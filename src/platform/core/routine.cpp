@@ -42,7 +42,8 @@ void Routine::promise_type::unhandled_exception() {
 
 bool Routine::promise_type::FrameAwaiter::await_ready() {
     if (kind == WaitKind::Until) return condition && condition();
-    if (kind == WaitKind::While) return !condition || !condition();
+    if (kind == WaitKind::While || kind == WaitKind::EndOfFrameWhile)
+        return !condition || !condition();
     return false;
 }
 

@@ -33,6 +33,15 @@ struct WaitWhile {
     std::function<bool()> condition;
 };
 
+// Resume at the end of the first frame (this one included) in which the condition fails,
+// looked at in each end-of-frame step; no wait if it fails now. The same as
+// `while (condition()) co_await EndOfFrame{};`, except that the wait is not due by
+// itself: a condition changes only through code that runs in a frame, so the window may
+// rest while a routine waits on one. (So do WaitUntil and WaitWhile.)
+struct EndOfFrameWhile {
+    std::function<bool()> condition;
+};
+
 // --- The routine type ------------------------------------------------------------------
 
 // The return type of a timed routine. A routine does nothing until a component starts
@@ -74,7 +83,16 @@ class RoutineRef {
 
 // --- Internals shared by the scheduler and the awaiters -----------------------------------
 
-enum class WaitKind { None, NextFrame, EndOfFrame, Seconds, Until, While, Routine };
+enum class WaitKind {
+    None,
+    NextFrame,
+    EndOfFrame,
+    EndOfFrameWhile,
+    Seconds,
+    Until,
+    While,
+    Routine
+};
 
 struct RoutineRecord : std::enable_shared_from_this<RoutineRecord> {
     std::coroutine_handle<> handle;
@@ -125,6 +143,9 @@ struct Routine::promise_type {
     }
     FrameAwaiter await_transform(const WaitWhile& w) {
         return {record, WaitKind::While, 0, w.condition};
+    }
+    FrameAwaiter await_transform(const EndOfFrameWhile& w) {
+        return {record, WaitKind::EndOfFrameWhile, 0, w.condition};
     }
 
     struct RoutineAwaiter {

@@ -45,7 +45,9 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineRecord>& record) {
 
 void RoutineScheduler::Enqueue(RoutineRecord& record) {
     record.waitFrame = time_.frameCount;
-    auto& list = record.wait == WaitKind::EndOfFrame ? endOfFrameWaits_ : frameWaits_;
+    const bool atEnd =
+        record.wait == WaitKind::EndOfFrame || record.wait == WaitKind::EndOfFrameWhile;
+    auto& list = atEnd ? endOfFrameWaits_ : frameWaits_;
     list.push_back(record.shared_from_this());
 }
 
@@ -79,10 +81,14 @@ void RoutineScheduler::ResumeFrameWaits() {
 }
 
 double RoutineScheduler::NextDueIn() const {
-    if (!endOfFrameWaits_.empty()) return 0;
+    // Conditions change only through code that runs in a frame, so they are not due.
+    for (const auto& record : endOfFrameWaits_) {
+        if (!record->finished && record->wait != WaitKind::EndOfFrameWhile) return 0;
+    }
     double due = std::numeric_limits<double>::infinity();
     for (const auto& record : frameWaits_) {
-        if (record->finished) continue;
+        if (record->finished || record->wait == WaitKind::Until || record->wait == WaitKind::While)
+            continue;
         if (record->wait != WaitKind::Seconds) return 0;
         if (time_.timeScale <= 0) continue;  // game time stands still
         due = std::min(due, std::max(0.0, record->deadline - time_.time) / time_.timeScale);
@@ -93,7 +99,12 @@ double RoutineScheduler::NextDueIn() const {
 void RoutineScheduler::ResumeEndOfFrame() {
     walking_.swap(endOfFrameWaits_);
     for (auto& record : walking_) {
-        if (!record->finished) Resume(record);
+        if (record->finished) continue;
+        if (record->wait == WaitKind::EndOfFrameWhile && (*record->condition)()) {
+            endOfFrameWaits_.push_back(std::move(record));
+            continue;
+        }
+        Resume(record);
     }
     walking_.clear();
 }

@@ -22,6 +22,7 @@ Scene::~Scene() {
 void Scene::Tick(float frameSeconds) {
     const uint64_t generation = hierarchyGeneration_;
     const uint64_t resumes = routines_.resumeCount();
+    dueUpdate_ = false;
     AdvanceTime(frameSeconds);
     RunSteps(inputSteps_);
     const bool started = StartPending();
@@ -32,7 +33,7 @@ void Scene::Tick(float frameSeconds) {
     routines_.ResumeEndOfFrame();
     const bool destroyed = DestroyPending();
     // What a frame set off may be taken up by an update in the next one.
-    busy_ = started || destroyed || generation != hierarchyGeneration_ ||
+    busy_ = started || destroyed || dueUpdate_ || generation != hierarchyGeneration_ ||
             resumes != routines_.resumeCount();
 }
 
@@ -160,6 +161,8 @@ void Scene::UpdateComponents() {
 void Scene::UpdateOne(Component& c, std::vector<std::type_index>& learned) {
     if (!c.started_ || !c.enabled || c.destroyed_) return;
     if (c.object_->destroyPending() || !c.object_->activeInHierarchy()) return;
+    // An update that was due may set off what the next frame takes up.
+    dueUpdate_ = dueUpdate_ || c.UpdateDueIn() <= time_.unscaledDeltaTime;
     c.Update();
     if (c.noUpdate_) learned.emplace_back(typeid(c));
 }

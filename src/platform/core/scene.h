@@ -139,6 +139,7 @@ class Scene {
     uint64_t startScanAt_ = 0;  // the hierarchy generation pendingStart_ was sorted at
     bool startRescan_ = false;  // components were added since
     bool busy_ = true;          // the last frame did or changed something
+    bool dueUpdate_ = false;    // an update that was due ran in this frame
     std::vector<SceneObject*> destroyQueue_;
     std::vector<FrameStep*> inputSteps_;
     std::vector<FrameStep*> motionSteps_;
