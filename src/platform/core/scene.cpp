@@ -138,7 +138,7 @@ void Scene::UpdateComponents() {
         done = liveUpdating_[i]->order_;
         UpdateOne(*liveUpdating_[i], learned);
     }
-    if (i < liveUpdating_.size()) {
+    if (liveAt_ != hierarchyGeneration_) {
         // An update changed the tree: the rest of the walk goes by the tree as it is now,
         // so an object made active by an earlier update updates in this frame.
         auto from =

@@ -71,16 +71,27 @@ void SdlRenderer::Render(Scene& scene) {
     // Nothing the list depends on changed: the frame would draw what is shown.
     if (!redraw_ && list_.Current(scene)) return;
     list_.Collect(scene);
-    uint64_t signature = list_.Signature();
+    const std::vector<tw::DrawItem>& items = list_.items();
+    // Each item's hash once: for the frame's signature and for the damage.
+    hashes_.resize(items.size());
+    uint64_t signature = 1469598103934665603ull;
+    for (size_t i = 0; i < items.size(); ++i) {
+        hashes_[i] = DrawList::HashItem(items[i]);
+        signature = (signature ^ hashes_[i]) * 1099511628211ull;
+    }
     if (!redraw_ && signature == lastSignature_) return;
     lastSignature_ = signature;
     bool whole = redraw_ || !partial_;
     redraw_ = false;
 
-    const std::vector<tw::DrawItem>& items = list_.items();
     drawn_.resize(items.size());
     for (size_t i = 0; i < items.size(); ++i) {
-        Measure(items[i], drawn_[i]);
+        // An item at the same place in the list, from the same element, with the same
+        // hash covers the same pixels as when it was measured (an empty footprint is
+        // measured again: its picture may not have been there yet).
+        const bool same = drawn_[i].source == items[i].source && drawn_[i].hash == hashes_[i] &&
+                          !drawn_[i].box.Empty();
+        if (!same) Measure(items[i], hashes_[i], drawn_[i]);
         drawn_[i].ordinal =
             i > 0 && items[i - 1].source == items[i].source ? drawn_[i - 1].ordinal + 1 : 0;
     }
@@ -101,7 +112,7 @@ void SdlRenderer::Render(Scene& scene) {
     if (frame_ % kEvictAfterFrames == 0) Sweep();
 }
 
-void SdlRenderer::Measure(const tw::DrawItem& item, DrawnItem& out) {
+void SdlRenderer::Measure(const tw::DrawItem& item, uint64_t hash, DrawnItem& out) {
     Footprint footprint;
     if (!ClipEmpty(item)) {
         measuring_ = &footprint;
@@ -109,7 +120,7 @@ void SdlRenderer::Measure(const tw::DrawItem& item, DrawnItem& out) {
         measuring_ = nullptr;
     }
     out.source = item.source;
-    out.hash = DrawList::HashItem(item);
+    out.hash = hash;
     out.box = footprint.box;
     if (item.clipped) out.box = out.box.Intersect(ClipPixels(item.clip));
     out.box = out.box.Intersect({0, 0, kCanvasWidth, kCanvasHeight});

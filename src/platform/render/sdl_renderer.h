@@ -67,7 +67,7 @@ class SdlRenderer final : public Renderer {
         PixelBox box;
         bool cutsExactly = true;
     };
-    void Measure(const tw::DrawItem& item, DrawnItem& out);
+    void Measure(const tw::DrawItem& item, uint64_t hash, DrawnItem& out);
     void DrawParts(const std::vector<PixelBox>& boxes, bool whole);
     void DrawItem(const tw::DrawItem& item);
     bool SetClip(const tw::DrawItem& item, const PixelBox* box);
@@ -98,6 +98,7 @@ class SdlRenderer final : public Renderer {
     std::unordered_set<const SDL_Texture*> opaque_;
     std::unordered_map<const Text*, TextTexture> texts_;
     std::vector<DrawnItem> drawn_;
+    std::vector<uint64_t> hashes_;
     DamageTracker damage_{kCanvasWidth, kCanvasHeight};
     Footprint* measuring_ = nullptr;
     uint64_t lastSignature_ = 0;

@@ -293,5 +293,167 @@ TEST(SceneSingleton, TheFirstClaimsTheFieldALaterOneDestroysItsObject) {
     EXPECT_EQ(Solo::control, nullptr);  // a scene torn down leaves no dangling field
 }
 
+TEST(SceneLifecycle, WaitingComponentsStartOnceSwitchedOnOrShownInCreationOrder) {
+    Trace trace;
+    Scene scene;
+    SceneObject& hidden = scene.CreateObject("hidden");
+    hidden.SetActive(false);
+    hidden.AddComponent<Probe>(&trace, "H");
+    SceneObject& shown = scene.CreateObject("shown");
+    Probe& off = shown.AddComponent<Probe>(&trace, "Off");
+    off.enabled = false;
+    Probe& late = shown.AddComponent<Probe>(&trace, "Late");
+    late.enabled = false;
+    scene.Tick(kDt);
+    scene.Tick(kDt);
+    trace.clear();
+    // Switched on, with the tree as it was: it starts in the next frame.
+    late.enabled = true;
+    scene.Tick(kDt);
+    EXPECT_EQ(trace, (Trace{"Late.started", "Late.update"}));
+    trace.clear();
+    // One shown and one switched on together start in creation order.
+    off.enabled = true;
+    hidden.SetActive(true);
+    scene.Tick(kDt);
+    EXPECT_EQ(trace, (Trace{"H.started", "Off.started", "H.update", "Off.update", "Late.update"}));
+}
+
+TEST(SceneLifecycle, AnObjectShownByAnEarlierUpdateUpdatesInTheSameFrame) {
+    Trace trace;
+    Scene scene;
+    Probe& first = scene.CreateObject("first").AddComponent<Probe>(&trace, "A");
+    SceneObject& second = scene.CreateObject("second");
+    second.AddComponent<Probe>(&trace, "B");
+    scene.Tick(kDt);
+    second.SetActive(false);
+    scene.Tick(kDt);
+    trace.clear();
+    first.onUpdate = [&](Probe& self) {
+        self.onUpdate = nullptr;
+        second.SetActive(true);
+    };
+    scene.Tick(kDt);
+    EXPECT_EQ(trace, (Trace{"A.update", "B.update"}));
+}
+
+TEST(SceneLifecycle, ComponentsWithoutAnUpdateOfTheirOwnDropOutOfTheUpdates) {
+    struct Plain : Component {};
+    Trace trace;
+    Scene scene;
+    SceneObject& o = scene.CreateObject("o");
+    for (int i = 0; i < 50; ++i) o.AddComponent<Plain>();
+    SceneObject& hidden = scene.CreateObject("hidden");
+    hidden.AddComponent<Plain>();
+    hidden.SetActive(false);
+    o.AddComponent<Probe>(&trace, "P");
+    scene.Tick(kDt);
+    scene.Tick(kDt);
+    EXPECT_EQ(scene.updatingCount(), 1u);  // the probe; even the hidden one is gone
+    o.AddComponent<Plain>();               // a type known to have none is never walked
+    EXPECT_EQ(scene.updatingCount(), 1u);
+    trace.clear();
+    scene.Tick(kDt);
+    EXPECT_EQ(trace, (Trace{"P.update"}));
+}
+
+// An update that is due after a set time of real or game time.
+struct DueProbe : Component {
+    double dueIn = kNotDue;
+    bool game = false;  // dueIn is game time
+
+  protected:
+    void Update() override {}
+    double UpdateDueIn() const override { return game ? GameSecondsDue(dueIn) : dueIn; }
+};
+
+Routine WaitsSeconds(float seconds) {
+    co_await WaitSeconds{seconds};
+}
+Routine WaitsEveryFrame() {
+    for (;;) co_await NextFrame{};
+}
+Routine WaitsOn(const bool& flag, Trace& trace) {
+    co_await EndOfFrameWhile{[&flag] { return flag; }};
+    trace.push_back("resumed");
+}
+
+TEST(SceneRest, TheSceneIsDueWhenItsRoutinesUpdatesOrStepsAre) {
+    struct Case {
+        const char* what;
+        std::function<void(Scene&, DueProbe&)> setUp;
+        double due;
+    };
+    bool flag = true;
+    Trace trace;
+    const Case cases[] = {
+        {"nothing", [](Scene&, DueProbe&) {}, kNotDue},
+        {"a timed wait", [](Scene&, DueProbe& p) { p.StartRoutine(WaitsSeconds(2)); }, 2},
+        {"a timed wait at half speed",
+         [](Scene& s, DueProbe& p) {
+             s.time().timeScale = 0.5f;
+             p.StartRoutine(WaitsSeconds(2));
+         },
+         4},
+        {"a timed wait with game time stopped",
+         [](Scene& s, DueProbe& p) {
+             s.time().timeScale = 0;
+             p.StartRoutine(WaitsSeconds(2));
+         },
+         kNotDue},
+        {"a routine waiting for frames",
+         [](Scene&, DueProbe& p) { p.StartRoutine(WaitsEveryFrame()); }, 0},
+        {"a routine waiting on a condition",
+         [&](Scene&, DueProbe& p) { p.StartRoutine(WaitsOn(flag, trace)); }, kNotDue},
+        {"an update due in real time", [](Scene&, DueProbe& p) { p.dueIn = 1.5; }, 1.5},
+        {"an update due in game time at double speed",
+         [](Scene& s, DueProbe& p) {
+             s.time().timeScale = 2;
+             p.game = true;
+             p.dueIn = 3;
+         },
+         1.5},
+        {"an update due every frame", [](Scene&, DueProbe& p) { p.dueIn = 0; }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene scene;
+        DueProbe& probe = scene.CreateObject("probe").AddComponent<DueProbe>();
+        scene.Tick(kDt);
+        EXPECT_EQ(scene.NextDueIn(), 0);  // it started: the next frame runs
+        c.setUp(scene, probe);
+        scene.Tick(0);  // frames with nothing new (and no time passing)
+        scene.Tick(0);
+        if (c.due == kNotDue) {
+            EXPECT_EQ(scene.NextDueIn(), kNotDue);
+        } else {
+            EXPECT_NEAR(scene.NextDueIn(), c.due, 1e-6);
+        }
+    }
+    // The condition wait resumes at the end of the frame in which it fails.
+    flag = false;
+    trace.clear();
+    Scene scene;
+    scene.CreateObject("probe").AddComponent<DueProbe>().StartRoutine(WaitsOn(flag, trace));
+    EXPECT_EQ(trace, (Trace{"resumed"}));  // no wait when it fails at once
+}
+
+TEST(SceneRest, AConditionWaitResumesAtTheEndOfTheFrameThatEndsIt) {
+    bool flag = true;
+    Trace trace;
+    Scene scene;
+    DrawProbe draw(&trace);
+    scene.SetRenderer(&draw);
+    Probe& p = scene.CreateObject("p").AddComponent<Probe>(&trace, "P");
+    p.StartRoutine(WaitsOn(flag, trace));
+    scene.Tick(kDt);
+    scene.Tick(kDt);
+    trace.clear();
+    p.onUpdate = [&](Probe&) { flag = false; };
+    scene.Tick(kDt);
+    EXPECT_EQ(trace, (Trace{"P.update", "draw", "resumed"}));
+    scene.SetRenderer(nullptr);
+}
+
 }  // namespace
 }  // namespace tw
