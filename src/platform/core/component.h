@@ -37,7 +37,8 @@ class SceneObject;
 // destroyed or becomes inactive; starting one on an inactive object does nothing.
 // What the draw list needs to know of a component, asked once per frame for each one
 // (cheaper than finding out its type).
-enum class DrawRole : uint8_t { None, Canvas, GroupAlpha, ClipArea, Graphic };
+// Graphic and the kinds after it draw; the draw list knows Image's and Text's values.
+enum class DrawRole : uint8_t { None, Canvas, GroupAlpha, ClipArea, Graphic, Image, Text };
 
 class Component {
   public:

@@ -52,8 +52,11 @@ bool DrawItem::Covers(Vec2 p) const {
 }
 
 namespace {
-constexpr uint8_t kImage = 16;
-constexpr uint8_t kText = 17;
+constexpr uint8_t kImage = static_cast<uint8_t>(DrawRole::Image);
+constexpr uint8_t kText = static_cast<uint8_t>(DrawRole::Text);
+bool Draws(DrawRole role) {
+    return role >= DrawRole::Graphic;
+}
 }  // namespace
 
 DrawList::SeenObject DrawList::See(const SceneObject& o) {
@@ -146,14 +149,9 @@ void DrawList::Walk(const SceneObject& object, const Inherited& parent) {
         Component* c = object.component(i);
         const DrawRole role = c->drawRole();
         if (role != DrawRole::None) {
-            uint8_t kind = static_cast<uint8_t>(role);
-            if (role == DrawRole::Graphic) {
-                kind = dynamic_cast<const Text*>(c) != nullptr    ? kText
-                       : dynamic_cast<const Image*>(c) != nullptr ? kImage
-                                                                  : kind;
-                // A graphic of another kind draws from what only it knows.
-                unseen_ = unseen_ || kind == static_cast<uint8_t>(DrawRole::Graphic);
-            }
+            const auto kind = static_cast<uint8_t>(role);
+            // A graphic of another kind draws from what only it knows.
+            unseen_ = unseen_ || role == DrawRole::Graphic;
             seenParts_.push_back(See(*c, kind));
             if (kind == kText) {
                 // Kept strings are assigned over, so their storage is reused.
@@ -182,7 +180,7 @@ void DrawList::Walk(const SceneObject& object, const Inherited& parent) {
         target_ = &items;
         for (size_t i = 0; i < object.componentCount(); ++i) {
             Component* c = object.component(i);
-            if (c->drawRole() != DrawRole::Graphic || !c->enabled) continue;
+            if (!Draws(c->drawRole()) || !c->enabled) continue;
             auto* g = static_cast<Graphic*>(c);
             size_t first = items.size();
             g->Emit(*this, here.world, here.alpha);

@@ -68,8 +68,9 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::Render(Scene& scene) {
     ++frame_;
-    // Nothing the list depends on changed: the frame would draw what is shown.
-    if (!redraw_ && list_.Current(scene)) return;
+    // Nothing the list depends on changed: the frame would draw what is shown. (While
+    // frames keep changing, as in an animation, the list is collected at once.)
+    if (!redraw_ && !changing_ && list_.Current(scene)) return;
     list_.Collect(scene);
     const std::vector<tw::DrawItem>& items = list_.items();
     // Each item's hash once: for the frame's signature and for the damage.
@@ -79,7 +80,8 @@ void SdlRenderer::Render(Scene& scene) {
         hashes_[i] = DrawList::HashItem(items[i]);
         signature = (signature ^ hashes_[i]) * 1099511628211ull;
     }
-    if (!redraw_ && signature == lastSignature_) return;
+    changing_ = signature != lastSignature_;
+    if (!redraw_ && !changing_) return;
     lastSignature_ = signature;
     bool whole = redraw_ || !partial_;
     redraw_ = false;

@@ -102,6 +102,7 @@ class SdlRenderer final : public Renderer {
     DamageTracker damage_{kCanvasWidth, kCanvasHeight};
     Footprint* measuring_ = nullptr;
     uint64_t lastSignature_ = 0;
+    bool changing_ = false;  // the last frame collected changed the list
     bool redraw_ = true;
     bool partial_ = true;
     int framesDrawn_ = 0;

@@ -12,6 +12,7 @@ class Image : public Graphic {
     // Drawn in nine pieces by the sprite's border, so its corners keep their size.
     bool sliced = false;
 
+    DrawRole drawRole() const override { return DrawRole::Image; }
     void Emit(DrawList& list, const Affine& world, float alpha) const override;
     // Sizes the object's rectangle to the sprite's own size.
     void SetNativeSize();

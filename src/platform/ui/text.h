@@ -31,6 +31,7 @@ class Text : public Graphic {
     // -1 when the face cannot be opened.
     static float LineWidth(const std::string& s, int size, bool bold);
 
+    DrawRole drawRole() const override { return DrawRole::Text; }
     void Emit(DrawList& list, const Affine& world, float alpha) const override;
 };
 
