@@ -766,6 +766,7 @@ void PaintHub(Main_References& refs, const ArtBook& book) {
     refs.buttonGreen = button("button-green", 160, 56, rimmed, kGreen, true);
     refs.buttonYellow = button("button-yellow", 160, 56, rimmed, kYellow, true);
     refs.buttonGray = button("button-gray", 160, 56, rimmed, kGray, true);
+    refs.buttonBlue = button("button-blue", 160, 56, rimmed, kBlue, true);
 
     auto banner = [&](const char* name, Tone t) {
         return book.MakeSliced(name, 400, 70, {64, 64, 22, 22},

@@ -48,7 +48,7 @@ class Main_References : public Component {
     SpriteRef suitHeart, suitSpade, suitClub, suitDiamond;
     SpriteRef iconPlay, iconReplay;
     SpriteRef buttonBorderlessYellow, buttonborderlessRed, buttonBorderlessGreen, buttonGreen,
-        buttonYellow, buttonGray;
+        buttonYellow, buttonGray, buttonBlue;
     SpriteRef bannerGreen, bannerRed, bannerYellow;
     SpriteRef iconFaceDead, iconFaceShy, iconSocial;
     SpriteRef levelBackgroundGreen, levelBackgroundRed;

@@ -43,6 +43,7 @@ class MainWindow : public GUIPanel {
   public:
     static constexpr int32_t kSubWindowCount = 13;
     static constexpr int32_t kHelpPageCount = 56;
+    static constexpr float kLoginStrip = 66;  // the frame's foot that holds the log-in button
 
     // --- Window machinery; scene references are set in the scene ---
     PanelAnimator* m_Window1 = nullptr;        // the inner frame; moved alone on a switch
@@ -354,8 +355,9 @@ class MainWindow : public GUIPanel {
     void StopPageHintArrow();
     // The banner's title, its size lowered until it fits the banner.
     void SetBannerTitle(const std::string& title);
-    // Places the banner and the close button on the frame's top edge.
-    void LayoutFrame();
+    // Sizes the frame to the content shown, with room for the log-in button at its foot
+    // while that shows, and places the banner and the close button on its top edge.
+    void LayoutFrame(SceneObject& content);
 };
 
 }  // namespace tw

@@ -187,6 +187,43 @@ TEST_F(HeaderTest, TheSeasonButtonAsksForALoginAndIgnoresPressesWhileTapsAreOff)
     EXPECT_EQ(bar.medalStats, 0);
 }
 
+TEST_F(HeaderTest, TheMedalBoxesOpenTheDiamondPageAndTheTrophyValuesWhenTapsAreTaken) {
+    GameFlowScene& g = Launch(7);
+    g.scene.settings().SetInt("IntroRules", 1);
+    for (const char* key : Engine::kOneTimeHelpKeys) g.scene.settings().SetInt(key, 1);
+    // While the first game is dealt the board takes no taps, and neither do the boxes.
+    ASSERT_TRUE(g.RunUntil([&] { return g.engine->game_started && !g.engine->can_click; }));
+    g.Tap(g.header->medalStatsBackgrounds[0]->GetComponent<Image>());
+    EXPECT_EQ(g.PageShown(), 0);
+    ASSERT_TRUE(g.WaitIdle());
+    HeaderFooter& bar = *g.header;
+
+    // The diamond box: page 5, then page 8 follows it.
+    g.Tap(bar.medalStatsBackgrounds[0]->GetComponent<Image>());
+    EXPECT_EQ(g.PageShown(), 5);
+    g.Run(1);
+    g.mainWindow->Clicked();
+    ASSERT_TRUE(g.RunUntil([&] { return g.PageShown() == 8; }, 2));
+    ASSERT_TRUE(g.CloseWindow());
+    // The gold, silver and bronze boxes: the trophy values.
+    for (size_t box = 1; box < 4; ++box) {
+        SCOPED_TRACE(box);
+        g.Run(0.3f);
+        g.Tap(bar.medalStatsBackgrounds[box]->GetComponent<Image>());
+        EXPECT_EQ(g.PageShown(), 8);
+        ASSERT_TRUE(g.CloseWindow());
+    }
+
+    // During the header's flip the boxes turn and take no tap.
+    LogIn(true);
+    g.gc->gameData.seasonal_active = true;
+    g.Run(0.3f);
+    g.Tap(bar.backgroundButtonCurrent);
+    ASSERT_TRUE(bar.headerAnimating());
+    g.Tap(bar.medalStatsBackgrounds[1]->GetComponent<Image>());
+    EXPECT_EQ(g.PageShown(), 0);
+}
+
 TEST_F(HeaderTest, TheComboTargetFlashesTheSliderOnceWithOneSound) {
     GameFlowScene& g = Launch();
     ASSERT_TRUE(g.StartFirstGame());

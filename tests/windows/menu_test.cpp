@@ -40,6 +40,46 @@ TEST_F(MenuTest, EveryMenuButtonOpensItsPage) {
     }
 }
 
+// An object's rectangle in world units: left, right, bottom, top.
+struct Box {
+    float l, r, b, t;
+    bool Holds(const Box& o) const { return o.l >= l && o.r <= r && o.b >= b && o.t <= t; }
+};
+Box BoxOf(const SceneObject& o) {
+    const Vec3 p = o.WorldPosition();
+    const Vec3 s = o.WorldScale();
+    const float w = o.size.x * s.x / 2, h = o.size.y * s.y / 2;
+    return {p.x - w, p.x + w, p.y - h, p.y + h};
+}
+
+TEST_F(MenuTest, TheLogInButtonLiesInsideTheFrameBelowThePageWhileLoggedOut) {
+    const SceneObject& login = window->buttonLoginFacebookBackground->object();
+    auto check = [&](int32_t subWindow) {
+        ASSERT_TRUE(login.activeInHierarchy());
+        const Box frame = BoxOf(*window->windowRect);
+        const Box button = BoxOf(login);
+        EXPECT_TRUE(frame.Holds(button)) << "frame " << frame.b << ".." << frame.t << ", button "
+                                         << button.b << ".." << button.t;
+        // The page keeps its room: the button is under all of it.
+        const Box page = BoxOf(*window->subWindows.at(static_cast<size_t>(subWindow - 1)));
+        EXPECT_GE(page.b, button.t);
+        EXPECT_TRUE(frame.Holds(page));
+    };
+    OpenMenu();
+    check(7);
+    const char* buttons[] = {"ButtonSettings", "ButtonTips", "ButtonProfile", "ButtonShop",
+                             "ButtonCredits"};
+    for (const char* name : buttons) {
+        SCOPED_TRACE(name);
+        Tap(Control(7, name));
+        Seconds(1.5f);
+        check(window->current_window);
+        CloseAll();
+        OpenMenu();
+    }
+    CloseAll();
+}
+
 TEST_F(MenuTest, TheCreditsAndAnUnchangedSettingsPageReturnToTheMenu) {
     OpenMenu();
     Tap(Control(7, "ButtonCredits"));

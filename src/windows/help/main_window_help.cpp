@@ -192,7 +192,15 @@ void MainWindow::AdvanceHelpSequence() {
         help_window = 0;
         return;
     }
-    const int32_t next = NextInSequence(current_help_window);
+    int32_t next = NextInSequence(current_help_window);
+    // The answer to a log-in pressed on a page of a sequence (the rules of the first game)
+    // comes in between: the sequence goes on after it. A success returns to that page
+    // itself unless the log-in return is off.
+    const bool loginAnswer = current_help_window == 30 || current_help_window == 45 ||
+                             (current_help_window == 28 && home_page_facebook_login);
+    if (loginAnswer && pending_window_login == 9) {
+        next = NextInSequence(pending_help_window_login);
+    }
     pending_window = next != 0 ? 9 : 0;
     help_window = next;
 }
