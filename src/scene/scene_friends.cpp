@@ -168,10 +168,11 @@ void BuildShopWindow(const WindowLayoutKit& kit, SceneObject& sub, MainWindow& w
         Image& b =
             PictureButton(kit, o.name, &sub, {40, o.y}, {300, 70}, refs.buttonGreen, o.onClick);
         Caption(kit, &b.object(), {0, 2}, {290, 60}, o.caption, 26, kWhite, true);
-        Image& arrow = kit.Picture("ShopArrow", &sub, {-160, o.y}, {54, 40}, refs.sliderFillYellow);
+        Image& arrow = kit.Picture("ShopArrow", &sub, {-160, o.y}, {54, 40}, refs.arrowRight);
         arrow.object().AddComponent<ShopArrowAnim>();
     }
-    Caption(kit, &sub, {40, -40}, {300, 26}, "free suit changes for each video", 18, kMuted);
+    window.textVideoReward =
+        &Caption(kit, &sub, {40, -40}, {300, 26}, "free suit changes for each video", 18, kMuted);
     window.textSharePhrase = &Caption(kit, &sub, {40, -160}, {300, 26}, "", 18, kMuted);
     Caption(kit, &sub, {0, -250}, {420, 60}, "Finish long runs of moves to earn more!", 20,
             kAccent);

@@ -226,6 +226,7 @@ void SceneBuilder::BuildHeader() {
         Image& next = kit.Picture("drawCardImage", deck, {-2, 2},
                                   {CardArt::kWidth * s, CardArt::kHeight * s}, refs.cardBackSprite);
         bar.drawCardImage = &next;
+        bar.deckStack = deck->GetComponent<Image>();
     }
 
     // --- Over everything on the table: the bar's pointer arrow and the trophy ---

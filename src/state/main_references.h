@@ -47,6 +47,7 @@ class Main_References : public Component {
     SpriteRef levelFrameDefault, levelFrameSuitChange, levelFrameCurrent;
     SpriteRef suitHeart, suitSpade, suitClub, suitDiamond;
     SpriteRef iconPlay, iconReplay;
+    SpriteRef arrowRight;  // a pointer arrow, as on the shop page
     SpriteRef buttonBorderlessYellow, buttonborderlessRed, buttonBorderlessGreen, buttonGreen,
         buttonYellow, buttonGray, buttonBlue;
     SpriteRef bannerGreen, bannerRed, bannerYellow;

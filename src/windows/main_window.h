@@ -115,6 +115,8 @@ class MainWindow : public GUIPanel {
     std::vector<SceneObject*> window48Pile2;
     Image* imageCheckMark48 = nullptr;
     std::array<Image*, 2> window49Images{};
+    // The pages' drawn cards with their face numbers, shown in the colours of the board.
+    std::vector<std::pair<Image*, int32_t>> helpPageCards;
     Text* textNoFriends = nullptr;
     Text* textFakeSuitChangeCount37 = nullptr;
     Text* textCardsRemainingHelp37 = nullptr;
@@ -306,6 +308,7 @@ class MainWindow : public GUIPanel {
     int32_t current_shop_arrow = 0;
     Image* friendInviteBackgroundImage = nullptr;
     Text* textSharePhrase = nullptr;  // the share offer's reward
+    Text* textVideoReward = nullptr;  // the video offer's reward
     void UpdateGetMoreSuitChangesWindow();
     void ButtonAdButtonInfo();
     void StartShopArrows();

@@ -286,9 +286,16 @@ TEST_F(HeaderTest, AStuckGameShowsTheReplayIconTheCardBackAndTheUnlockedFlashing
             g.engine->deckList.empty() ? g.refs->cardBackSprite : g.engine->deckList.back()->sprite;
         EXPECT_EQ(bar.drawCardImage->sprite, expected);
         EXPECT_EQ(g.deal->dealCardImage->sprite, expected);
+        // The deck shows what is left: a stack under the next card only while more are.
+        EXPECT_EQ(bar.drawCardImage->object().activeInHierarchy(), !g.engine->deckList.empty());
+        EXPECT_EQ(bar.deckStack->enabled, g.engine->deckList.size() > 1);
         return g.Idle() && g.engine->deckList.empty();
     }));
     EXPECT_EQ(bar.drawCardImage->sprite, g.refs->cardBackSprite);
+    // Out of cards, the deck shows none: no stack, no card on it, no card back at rest.
+    EXPECT_FALSE(bar.drawCardImage->object().activeInHierarchy());
+    EXPECT_FALSE(bar.deckStack->enabled);
+    EXPECT_FALSE(g.deal->dealCardImage->object().activeInHierarchy());
 
     // The slider keeps the run's last value and turns grey.
     EXPECT_EQ(bar.moveCountSlider->value(), 1);
@@ -328,7 +335,10 @@ TEST_F(HeaderTest, AStuckGameShowsTheReplayIconTheCardBackAndTheUnlockedFlashing
     EXPECT_TRUE(bar.locks_active);
     EXPECT_EQ(bar.moveCountSlider->value(), 0);
     EXPECT_TRUE(bar.buttonSuitChange->interactable);
-    EXPECT_TRUE(g.engine->drawCardText->object().activeSelf());  // the count is back
+    EXPECT_TRUE(g.engine->drawCardText->object().activeSelf());    // the count is back
+    EXPECT_TRUE(bar.drawCardImage->object().activeInHierarchy());  // and the deck
+    EXPECT_TRUE(bar.deckStack->enabled);
+    EXPECT_TRUE(g.deal->dealCardImage->object().activeInHierarchy());
 }
 
 TEST_F(HeaderTest, TheLocksPlayTheirSoundBothWays) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/card_scroller_cell_view.h"
 #include "state/player_data.h"
 #include "suit_scene.h"
 #include "window_pages_fixture.h"
@@ -117,6 +118,33 @@ TEST_F(SuitChangeTest, CancelBringsTheCardBackUnchangedAndKeepsTheMode) {
     EXPECT_FALSE(g->engine->changing_suit);
     EXPECT_TRUE(g->gc->move_timer_on);
     EXPECT_TRUE(g->header->replay_icon_flashing);
+}
+
+TEST_F(SuitChangeTest, TheSlotOfTheCardBeingChangedShowsNoTrophyMarker) {
+    Start();
+    LayStuck(kStuckRow, 3);
+    Tap(g->header->buttonSuitChange->object());
+    ASSERT_TRUE(g->engine->changing_suit);
+    for (size_t pile = 0; pile < 3; ++pile) {  // the first row, over the trophy markers
+        SCOPED_TRACE(pile);
+        Tap(SlotOf(pile));
+        g->Run(0.6f);
+        ASSERT_TRUE(suit->viewing_card);
+        const MouseDetect& slot = *g->engine->cardsList[pile]->mouseDetect;
+        EXPECT_FALSE(slot.cardImage->enabled);  // the card is in the window
+        const Image* marker = slot.cellViewScript->trophySlotImages[pile];
+        ASSERT_NE(marker, nullptr);
+        EXPECT_FALSE(marker->object().activeInHierarchy()) << "a trophy slot shows in its place";
+        Tap(g->header->buttonSuitChangeCancel->object());
+        g->Run(1.0f);
+        ASSERT_FALSE(suit->viewing_card);
+    }
+    // A first-row slot without a pile shows its marker.
+    g->Lay({{2, 1}, {5, 2}});
+    g->Run(0.1f);
+    const CardScrollerCellView& row = *g->engine->cardsList[0]->mouseDetect->cellViewScript;
+    EXPECT_TRUE(row.trophySlotImages[2]->object().activeInHierarchy());
+    EXPECT_FALSE(row.trophySlotImages[1]->object().activeInHierarchy());
 }
 
 TEST_F(SuitChangeTest, APressOnAnotherSlotIsRefusedWhileACardIsShownOrMovingIn) {

@@ -41,6 +41,13 @@ void MainWindow::SetHelpSubWindows(int32_t page) {
     }
     SetHelpPageTexts(page);
     SetHelpPageColors(page);
+    // The pages' cards wear the faces the board wears now (plain or four colours).
+    if (const Engine* shown = TheEngine()) {
+        for (auto [image, face] : helpPageCards) {
+            const SpriteRef& worn = shown->cardSprites[static_cast<size_t>(face)];
+            if (worn) image->sprite = worn;
+        }
+    }
     UpdateLoginButtonBackground(9, page);
 
     const GameData* data = Data();
