@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "../support/fake_http_client.h"
 #include "game/engine.h"
@@ -229,6 +230,32 @@ TEST(InternetRetryScreenshot, DrawsBothStates) {
     run(0.2f);
     Main_References::control->mainWindowScript->PopupNoInternet();
     run(1.2f);
+    // The window shows badges of its own, not the hub's faces, red offline, green online.
+    InternetRetry& retry = *Main_References::control->internetRetryScript;
+    EXPECT_EQ(retry.iconFace->sprite, retry.faceNoInternet);
+    for (const SpriteRef& emoji :
+         {Main_References::control->iconFaceDead, Main_References::control->iconFaceShy}) {
+        EXPECT_NE(retry.faceNoInternet, emoji);
+        EXPECT_NE(retry.faceYesInternet, emoji);
+    }
+    auto inks = [](const Sprite& s) {  // mean red and green of the opaque pixels, and white ones
+        double r = 0, g = 0;
+        int n = 0, white = 0;
+        for (uint32_t p : s.pixels()) {
+            if ((p >> 24) < 250) continue;
+            r += (p >> 16) & 255;
+            g += (p >> 8) & 255;
+            ++n;
+            white += (p & 0xffffff) == 0xffffff ? 1 : 0;
+        }
+        return std::tuple{r / n, g / n, white};
+    };
+    const auto [offRed, offGreen, offWhite] = inks(*retry.faceNoInternet);
+    const auto [onRed, onGreen, onWhite] = inks(*retry.faceYesInternet);
+    EXPECT_GT(offRed, offGreen + 40);
+    EXPECT_GT(onGreen, onRed + 40);
+    EXPECT_GT(offWhite, 100);  // the signal
+    EXPECT_GT(onWhite, 100);
     const std::filesystem::path folder = std::filesystem::path(TARNWICK_BINARY).parent_path();
     EXPECT_TRUE(WriteScreenshot(scene, (folder / "connection_offline.png").string()));
     FacebookS::controls->internet_verified = true;  // no checker in this scene
