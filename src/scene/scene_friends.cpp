@@ -173,6 +173,7 @@ void BuildShopWindow(const WindowLayoutKit& kit, SceneObject& sub, MainWindow& w
     }
     window.textVideoReward =
         &Caption(kit, &sub, {40, -40}, {300, 26}, "free suit changes for each video", 18, kMuted);
+    window.textVideoReward->maxFontSize = 18;  // one line, whatever the number
     window.textSharePhrase = &Caption(kit, &sub, {40, -160}, {300, 26}, "", 18, kMuted);
     Caption(kit, &sub, {0, -250}, {420, 60}, "Finish long runs of moves to earn more!", 20,
             kAccent);

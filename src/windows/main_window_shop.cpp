@@ -37,6 +37,7 @@ void MainWindow::UpdateGetMoreSuitChangesWindow() {
     if (textVideoReward != nullptr) {
         textVideoReward->text =
             std::to_string(player->gameData.suit_change_free) + " free suit changes for each video";
+        textVideoReward->FitToWidth();
     }
 }
 
