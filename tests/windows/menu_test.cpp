@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../support/social_session.h"
 #include "platform/app/url_opener.h"
 #include "platform/social/local_social_sdk.h"
 #include "state/facebook_s.h"
@@ -52,7 +53,7 @@ Box BoxOf(const SceneObject& o) {
     return {p.x - w, p.x + w, p.y - h, p.y + h};
 }
 
-TEST_F(MenuTest, TheLogInButtonLiesInsideTheFrameBelowThePageWhileLoggedOut) {
+TEST_F(MenuTest, TheLogInButtonLiesInsideTheFrameUnderThePageUntilLoggedIn) {
     const SceneObject& login = window->buttonLoginFacebookBackground->object();
     auto check = [&](int32_t subWindow) {
         ASSERT_TRUE(login.activeInHierarchy());
@@ -77,6 +78,15 @@ TEST_F(MenuTest, TheLogInButtonLiesInsideTheFrameBelowThePageWhileLoggedOut) {
         CloseAll();
         OpenMenu();
     }
+    CloseAll();
+
+    // Logged in, the button leaves and the frame is the page's own size again.
+    test::SocialSession session;
+    session.Set(scene, true);
+    OpenMenu();
+    EXPECT_FALSE(login.activeInHierarchy());
+    EXPECT_EQ(window->windowRect->size.y, window->subWindows.at(6)->size.y);
+    EXPECT_EQ(window->subWindows.at(6)->localPosition.y, 0);
     CloseAll();
 }
 
