@@ -383,15 +383,17 @@ TEST_F(WebControlTest, ErrorTextsFileNotFoundPagesAndWhatIsOnlyLogged) {
     EXPECT_TRUE(web().fetch_friends_null);
     EXPECT_FALSE(web().first_fetch_friends_facebook_success);
 
-    // A page that is both "not found" and "ERROR" takes the file-not-found path only.
+    // A page that is both "not found" and "ERROR" takes the file-not-found path only: a
+    // failed fetch for the opener that waits, which shows page 53 itself.
     web().fetching_rank_data = true;
     web().FetchRank();
     Reply("fetch_rank", "ERROR: the resource you are looking for has been removed");
     EXPECT_TRUE(log.Contains("FILE NOT FOUND"));
     EXPECT_FALSE(web().fetching_rank_data);
-    EXPECT_FALSE(web().fetch_rank_null);
+    EXPECT_TRUE(web().fetch_rank_null);
     g().Run(0.5f);
-    EXPECT_EQ(g().mainWindow->current_help_window, 53);
+    EXPECT_FALSE(g().mainWindow->window_is_active) << "no opener waited: no page";
+    web().fetch_rank_null = false;
 
     // The server time's missing file stops asking for it in this run.
     web().GetServerInfo();
