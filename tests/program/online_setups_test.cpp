@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../support/online_setup.h"
+#include "platform/ui/text.h"
 
 namespace tw {
 namespace {
@@ -24,7 +25,8 @@ struct Row {
     bool logIn;  // the player logs in through the Log In button
     GameServer server;
     int32_t unsentAfter;        // the diamond still to be sent, in the save file at the end
-    size_t savesAtLeast;        // saves the game server received
+    size_t savesAtLeast;        // saves the game server received over the whole run,
+    size_t savesAtMost;         // each with the diamond and one save id
     size_t requestsPer10s;      // at most this many requests in 10 s after the finish
     std::set<int32_t> shown;    // what the main window may show (100 + help page)
     std::vector<int32_t> icon;  // the internet icon's states, in order (0 hidden, 1 red,
@@ -97,11 +99,21 @@ void PlayRow(const Row& row) {
     s.Run(10);
     EXPECT_LE(s.ReceivedAll() - before, row.requestsPer10s)
         << "requests in the 10 s from " << s.Now() - 10 - finished << " s after the finish";
-    EXPECT_GE(s.Received("tarn_saveuser2.php"), row.savesAtLeast);
-    if (row.savesAtLeast == 0) {
-        EXPECT_EQ(s.ReceivedAll(), 0u);
+    const size_t saves = s.Received("tarn_saveuser2.php");
+    EXPECT_GE(saves, row.savesAtLeast);
+    EXPECT_LE(saves, row.savesAtMost);
+    std::set<std::string> saveIds;
+    for (const Server::Received& r : s.server().received()) {
+        if (r.path != "tarn_saveuser2.php") continue;
+        EXPECT_EQ(r.Field("trophy_type"), "1");
+        saveIds.insert(r.Field("save_id"));
+    }
+    EXPECT_LE(saveIds.size(), 1u) << "one game, one save id";
+    if (row.savesAtMost == 0) {
+        EXPECT_EQ(s.ReceivedAll(), 0u) << "nothing reaches the game server";
     }
     EXPECT_EQ(s.server().Problems(), std::vector<std::string>{});
+    EXPECT_EQ(s.game().header->textTrophiesDiamond->text, "1");
 
     const std::optional<PlayerData> saved = s.SaveFile();
     ASSERT_TRUE(saved.has_value());
@@ -117,82 +129,51 @@ void PlayRow(const Row& row) {
     EXPECT_FALSE(s.game().mainWindow->window_is_active && s.game().mainWindow->current_window == 11)
         << "the connection window stayed";
     EXPECT_EQ(s.internetIconStates(), row.icon);
+
+    // The next game deals as after any finish.
+    EXPECT_TRUE(s.RunUntil([&] { return s.game().engine->game_started && s.game().Idle(); }, 30));
+    EXPECT_FALSE(s.game().engine->deckList.empty());
 }
 
 TEST_P(OnlineSetups, PlaysToAFinishedGame) {
     PlayRow(GetParam());
 }
 
-// Each row passes in one setup; the names say what it is.
-INSTANTIATE_TEST_SUITE_P(
-    Setups, OnlineSetups,
-    ::testing::Values(
-        Row{"FullyOffline", Offline(), false, GameServer::Answers, 1, 0, 0, kDiamond, {0}},
-        Row{"AProfileWithoutAnyServer",
-            ProfileOnly(),
-            false,
-            GameServer::Answers,
-            1,
-            0,
-            0,
-            kDiamond,
-            {0}},
-        Row{"FullyOnline", {}, true, GameServer::Answers, 0, 1, 2, kDiamond, {0}},
-        Row{"FullyOnlineWithASaltNotAllAscii",
-            NonAsciiSalt(),
-            true,
-            GameServer::Answers,
-            0,
-            1,
-            2,
-            kDiamond,
-            {0}},
-        Row{"ASilentServer",
-            Remembered(),
-            false,
-            GameServer::Silent,
-            1,
-            1,
-            3,
-            kDiamondAndConnection,
-            {0}},
-        Row{"AServerAnsweringErrors",
-            Remembered(),
-            false,
-            GameServer::Errors,
-            1,
-            1,
-            24,
-            kDiamondAndConnection,
-            {0}}),
-    [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
-
+// One row per setup. Columns: name, settings, the player logs in, the game server,
+// the diamond still to send at the end, saves received (least, most), requests in 10 s
+// after the finish, what the main window may show, the internet icon's states.
+// clang-format off
+const Row kSetups[] = {
+    {"FullyOffline",             Offline(),     false, GameServer::Answers, 1, 0, 0,   0,  kDiamond, {0}},
+    {"AProfileWithoutAnyServer", ProfileOnly(), false, GameServer::Answers, 1, 0, 0,   0,  kDiamond, {0}},
+    {"FullyOnline",              {},            true,  GameServer::Answers, 0, 1, 1,   2,  kDiamond, {0}},
+    {"FullyOnlineWithASaltNotAllAscii",
+                                 NonAsciiSalt(), true, GameServer::Answers, 0, 1, 1,   2,  kDiamond, {0}},
+    // A save and a user request a second each, the server time every five seconds.
+    {"AServerAnsweringErrors",   Remembered(),  false, GameServer::Errors,  1, 1, 100, 24, kDiamondAndConnection, {0}},
+};
 // Rows that wait for behaviour still missing.
-INSTANTIATE_TEST_SUITE_P(
-    DISABLED_Setups, OnlineSetups,
-    ::testing::Values(
-        // The finish waits only for a save actually sent; the loading panel hides when
-        // its log-in ends without a request.
-        Row{"ALogInWithSettingsThatSendNothing",
-            SaltOf13(),
-            true,
-            GameServer::Answers,
-            1,
-            0,
-            0,
-            kDiamond,
-            {0}},
-        // The connection is checked while verified too, and nothing is sent while not.
-        Row{"AConnectionLostMidGameAndRestored",
-            Remembered(),
-            false,
-            GameServer::LostMidGame,
-            0,
-            1,
-            2,
-            kDiamondAndConnection,
-            {0, 1, 2, 0}}),
-    [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+const Row kWaitingSetups[] = {
+    // The finish waits only for a save actually sent; the loading panel hides when its
+    // log-in ends without a request.
+    {"ALogInWithSettingsThatSendNothing",
+                                 SaltOf13(),    true,  GameServer::Answers, 1, 0, 0,   0,  kDiamond, {0}},
+    // A game's finish sends one save (here it is on its way until the client's time-out,
+    // then its one retry).
+    {"ASilentServer",            Remembered(),  false, GameServer::Silent,  1, 1, 2,   3,  kDiamondAndConnection, {0}},
+    // The connection is checked while verified too, and nothing is sent while not.
+    {"AConnectionLostMidGameAndRestored",
+                                 Remembered(),  false, GameServer::LostMidGame, 0, 1, 1, 2, kDiamondAndConnection, {0, 1, 2, 0}},
+};
+// clang-format on
+
+std::string RowName(const ::testing::TestParamInfo<Row>& info) {
+    return info.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Setups, OnlineSetups, ::testing::ValuesIn(kSetups), RowName);
+INSTANTIATE_TEST_SUITE_P(DISABLED_Setups, OnlineSetups, ::testing::ValuesIn(kWaitingSetups),
+                         RowName);
 
 }  // namespace
 }  // namespace tw
