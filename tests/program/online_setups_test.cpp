@@ -48,6 +48,10 @@ OnlineSetup::Settings Offline() {
 OnlineSetup::Settings ProfileOnly() {
     return {.profile = true, .probe = false, .server = false};
 }
+// The README's stand-in example: the profile and the probe, no game server.
+OnlineSetup::Settings NoServer() {
+    return {.server = false};
+}
 OnlineSetup::Settings SaltOf13() {
     return {.salt = "loopback-salt"};
 }
@@ -158,6 +162,7 @@ const Row kWaitingSetups[] = {
     // log-in ends without a request.
     {"ALogInWithSettingsThatSendNothing",
                                  SaltOf13(),    true,  GameServer::Answers, 1, 0, 0,   0,  kDiamond, {0}},
+    {"ALogInWithoutAGameServer", NoServer(),    true,  GameServer::Answers, 1, 0, 0,   0,  kDiamond, {0}},
     // A game's finish sends one save (here it is on its way until the client's time-out,
     // then its one retry).
     {"ASilentServer",            Remembered(),  false, GameServer::Silent,  1, 1, 2,   3,  kDiamondAndConnection, {0}},
