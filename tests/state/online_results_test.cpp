@@ -28,7 +28,7 @@ TEST_F(OnlineResults, AUserReplyKeepsTheResultFinishedWhileItWasOnItsWay) {
     OnlineSetup s({.rememberedLogIn = true});
     // The record is on its way for a while; the save of the game below never gets an
     // answer, so only the user reply can take the result.
-    s.server().Answer("tarn_getuser2.php", {Server::Mode::Body, kRecord, 200, 2500});
+    s.server().Answer("tarn_getuser2.php", {Server::Mode::Body, kRecord, 200, 5000});
     s.server().Answer("tarn_saveuser2.php", {Server::Mode::Stall});
     ASSERT_TRUE(s.Launch());
     ASSERT_TRUE(s.RunUntil([&] { return s.Received("tarn_getuser2.php") == 1; }));
