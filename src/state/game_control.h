@@ -19,7 +19,7 @@ namespace tw {
 
 class HeaderFooter;
 
-// The results not yet taken by the server that one save request carried.
+// The results not yet taken by the server that one save or user request carried.
 struct ResultsSent {
     int32_t trophies_diamond = 0;
     int32_t trophies_gold = 0;
@@ -178,7 +178,10 @@ class GameControl : public Component {
     // The save reply. `sent` are the results not yet taken that its request carried:
     // only those are taken off, so a game finished meanwhile keeps its count.
     void HandleSaveUser(const std::string& text, const ResultsSent& sent);
-    void HandleFetchUserData(const std::string& text);
+    // The user reply. Like the save reply it takes off only the results its own request
+    // carried: those finished while it was on its way stay to be sent, and stay counted
+    // in the totals and games the server's record replaces.
+    void HandleFetchUserData(const std::string& text, const ResultsSent& sent);
     void HandleFetchFriends(const std::string& text);
     void HandleFetchRank(const std::string& text);
     // At most one reminder page per call, by whole days since the last of each kind.
@@ -230,6 +233,9 @@ class GameControl : public Component {
     // Set when the save file found at start could neither be read nor moved aside: it is
     // not written over in this run.
     bool keepSaveFile_ = false;
+    // The finished game (the engine's count of finished games) whose trophy a reply of
+    // "user does not exist" has already added to the season counts.
+    int32_t seasonCountedGame_ = -1;
     HeaderFooter* Header() const;
 };
 

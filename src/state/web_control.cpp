@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <utility>
 
 #include "game/engine.h"
@@ -62,6 +63,40 @@ const WaitSeconds& Wait(int seconds) {
     return refs != nullptr ? refs->waitForSeconds1 : one;
 }
 
+// The number of characters (code points) of a UTF-8 text; none when it is not UTF-8.
+std::optional<size_t> Utf8Length(std::string_view text) {
+    size_t count = 0;
+    for (size_t i = 0; i < text.size(); ++count) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        size_t more = 0;
+        uint32_t cp = lead;
+        if (lead >= 0xF5) {
+            return std::nullopt;
+        } else if (lead >= 0xF0) {
+            more = 3, cp = lead & 0x07u;
+        } else if (lead >= 0xE0) {
+            more = 2, cp = lead & 0x0Fu;
+        } else if (lead >= 0xC2) {
+            more = 1, cp = lead & 0x1Fu;
+        } else if (lead >= 0x80) {
+            return std::nullopt;  // a continuation byte, or an overlong two-byte lead
+        }
+        if (text.size() - i <= more) return std::nullopt;  // cut off
+        for (size_t k = 1; k <= more; ++k) {
+            const auto c = static_cast<unsigned char>(text[i + k]);
+            if ((c & 0xC0u) != 0x80u) return std::nullopt;
+            cp = (cp << 6) | (c & 0x3Fu);
+        }
+        // Overlong forms, surrogates and what lies past the last code point.
+        if ((more == 2 && cp < 0x800) || (more == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+            (cp >= 0xD800 && cp <= 0xDFFF)) {
+            return std::nullopt;
+        }
+        i += more + 1;
+    }
+    return count;
+}
+
 }  // namespace
 
 void WebControl::Created() {
@@ -94,7 +129,10 @@ bool WebControl::ServerSettingsUsable() {
         Log::Error("The game server address is refused (" + why + "): the game server is not used");
     } else if (server_url.back() != '/') {
         Log::Error("The game server address must end in \"/\": the game server is not used");
-    } else if (hash_salt.size() != kSaltLength) {
+    } else if (const std::optional<size_t> length = Utf8Length(hash_salt); !length) {
+        Log::Error("The request salt is not UTF-8 text: the game server is not used");
+    } else if (*length != kSaltLength) {
+        // Characters, not bytes: the salt becomes UTF-8 only for the hash.
         Log::Error("The request salt is not " + Num(kSaltLength) +
                    " characters long: the game server is not used");
     } else {
@@ -223,6 +261,7 @@ void WebControl::FetchFriends() {
     const std::string ids = BuildFriendIdString();
     current_request =
         BuildFormPost("tarn_getfriends.php", kFetchFriends, {{"id_string", ids}}, ids);
+    current_request.maxReplyBytes = kFriendsReplyMaxBytes;
     if (SendCurrentRequest(Completion::FormPost) && first_fetch_success &&
         first_fetch_friends_facebook_success) {
         ShowUpdating(*gameControl);
@@ -359,7 +398,7 @@ void WebControl::OnRequestFinished(const HttpRequest& request, const HttpRespons
     if (kind == kSaveUser) {
         g.HandleSaveUser(text, CarriedResults(request));
     } else if (kind == kFetchUserData) {
-        g.HandleFetchUserData(text);
+        g.HandleFetchUserData(text, CarriedResults(request));
     } else if (kind == kFetchFriends) {
         g.HandleFetchFriends(text);
     } else if (kind == kFetchRank) {
@@ -439,10 +478,9 @@ void WebControl::HandleNullResponse(const HttpRequest& request) {
 void WebControl::HandleFileNotFound(const HttpRequest& request) {
     const std::string_view kind = KindOf(request);
     if (kind == kFetchRank) {
-        const Main_References* refs = Main_References::control;
-        if (refs != nullptr && refs->mainWindowScript != nullptr) {
-            refs->mainWindowScript->WindowHelp(53);
-        }
+        // A failed fetch for the opener that waits: it shows page 53 itself and opens no
+        // ranking over it.
+        fetch_rank_null = true;
         fetching_rank_data = false;
     } else if (kind == kFetchFriends) {
         EndFriendsWait();

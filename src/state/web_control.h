@@ -34,6 +34,9 @@ class WebControl : public Component {
     static constexpr const char* kServerInfo = "server_info";
     static constexpr size_t kSaltLength = 14;
     static constexpr double kUserFetchTimeoutSeconds = 15;
+    // The friends reply must fit a board of 2,000 friends whose records carry long trophy
+    // lists (8 KiB each); every other reply keeps the HTTP client's 1 MiB.
+    static constexpr size_t kFriendsReplyMaxBytes = size_t{16} << 20;
 
     GameControl* gameControl = nullptr;  // the player state; taken before the first frame
     HttpClient* http = nullptr;          // set in the scene; none: nothing is ever sent

@@ -268,6 +268,10 @@ TEST_F(WebControlTest, UnusableSettingsAreLoggedOnceAndNothingIsSent) {
         {"server_url=ftp://127.0.0.1/"},
         {"request_salt=short"},
         {"request_salt=fifteen-chars!!"},
+        // 14 bytes of 13 characters; a broken UTF-8 text of 14 bytes; 15 characters.
+        {"request_salt=test-salt-12\u00e4"},
+        {"request_salt=test-salt-123\xe4"},
+        {"request_salt=test-salt-1234\u00e4"},
     };
     for (const auto& settings : cases) {
         SCOPED_TRACE(settings[0]);
@@ -286,10 +290,15 @@ TEST_F(WebControlTest, UnusableSettingsAreLoggedOnceAndNothingIsSent) {
         }
         EXPECT_EQ(lines, 1);
     }
-    // A plain http loopback address with a 14-character salt is used.
+    // A plain http loopback address with a 14-character salt is used, also when one
+    // character takes two bytes; it is hashed as its UTF-8 bytes.
     Online({"server_url=http://localhost:8/"});
     web().FetchRank();
     EXPECT_EQ(Count("fetch_rank"), 1u);
+    Online({"server_url=http://localhost:8/", "request_salt=test-salt-123\u00e4"});
+    web().FetchRank();
+    ASSERT_EQ(Count("fetch_rank"), 1u);
+    EXPECT_EQ(Field(Last("fetch_rank"), "hash"), Md5Hex("x5xtest-salt-123\u00e4"));
 }
 
 struct MalformedCase {
@@ -383,15 +392,17 @@ TEST_F(WebControlTest, ErrorTextsFileNotFoundPagesAndWhatIsOnlyLogged) {
     EXPECT_TRUE(web().fetch_friends_null);
     EXPECT_FALSE(web().first_fetch_friends_facebook_success);
 
-    // A page that is both "not found" and "ERROR" takes the file-not-found path only.
+    // A page that is both "not found" and "ERROR" takes the file-not-found path only: a
+    // failed fetch for the opener that waits, which shows page 53 itself.
     web().fetching_rank_data = true;
     web().FetchRank();
     Reply("fetch_rank", "ERROR: the resource you are looking for has been removed");
     EXPECT_TRUE(log.Contains("FILE NOT FOUND"));
     EXPECT_FALSE(web().fetching_rank_data);
-    EXPECT_FALSE(web().fetch_rank_null);
+    EXPECT_TRUE(web().fetch_rank_null);
     g().Run(0.5f);
-    EXPECT_EQ(g().mainWindow->current_help_window, 53);
+    EXPECT_FALSE(g().mainWindow->window_is_active) << "no opener waited: no page";
+    web().fetch_rank_null = false;
 
     // The server time's missing file stops asking for it in this run.
     web().GetServerInfo();
