@@ -136,30 +136,28 @@ TEST_F(InternetRetryTest, OfflineItFlashesTheLinksAndTurnsGreenWhenTheConnection
     EXPECT_TRUE(Spinning());
 }
 
-TEST_F(InternetRetryTest, PlayingOnOfflineRefreshesOnceMoreThenStopsTheLoadingEffect) {
+TEST_F(InternetRetryTest, PlayingOnOfflineEndsTheCheckAndItsLoadingEffectAtTheClose) {
     window->PopupNoInternet();
     Seconds(1);
     ASSERT_TRUE(window->m_Window1->isIn());
     Tap(*retry->buttonContinue);
     EXPECT_TRUE(window->continue_without_internet || Engine::main->skip_server_save);
-    // The panel moves out; once it has closed the routine is told to stop.
+    // The panel moves out; once it has closed the routine and its effect end at once.
     int frames = 0;
     while (retry->window_is_active && frames < 600) {
         Frames(1);
         ++frames;
     }
     ASSERT_FALSE(retry->window_is_active);
-    EXPECT_TRUE(Spinning());  // the last refresh and its half second still come
-    // The refresh comes within the half second the routine was waiting, the stop half a
-    // second after it.
-    const Color links = retry->iconLink1->color;
-    Seconds(0.3f);
-    EXPECT_TRUE(Spinning());
-    Seconds(0.75f);
     EXPECT_FALSE(Spinning());
-    EXPECT_FALSE(Same(retry->iconLink1->color, links));
-    EXPECT_EQ(retry->RunningRoutineCount(), 0u);
     EXPECT_TRUE(Engine::main->skip_server_save);
+    // No refresh follows the close: it would write its banner over the next page's.
+    const Color links = retry->iconLink1->color;
+    window->bannerText->text = "Congrats!";
+    Seconds(1.0f);
+    EXPECT_TRUE(Same(retry->iconLink1->color, links));
+    EXPECT_EQ(window->bannerText->text, "Congrats!");
+    EXPECT_EQ(retry->RunningRoutineCount(), 0u);
 }
 
 TEST_F(InternetRetryTest, OpeningTheWindowAgainLeavesOneCheckingRoutine) {
