@@ -121,6 +121,25 @@ TEST_F(ConnectionLostTest, EveryWayOutOfTheFinishLeavesTheBoardAndHeaderAsAfterA
     }
 }
 
+TEST_F(ConnectionLostTest, ASaveReplySlowerThanTheFinishIsWaitedForAndNotSentAgain) {
+    GameFlowScene& g = Connect(true);
+    ASSERT_TRUE(RunUntil([&] { return g.web->first_fetch_success; }));
+    server.Answer("tarn_saveuser2.php", {Server::Mode::Body, kSaveReply, 200, 3000});
+    const int delivered = g.Deliveries();
+    bool waited = false;
+    PlayLastMove();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            waited = waited || ConnectionWindowShown();
+            return g.Deliveries() > delivered;
+        },
+        600));  // game seconds run faster than the server's real seconds
+    EXPECT_TRUE(waited);
+    EXPECT_TRUE(g.engine->server_save_success);
+    EXPECT_EQ(Received("tarn_saveuser2.php").size(), 1u);
+    EXPECT_EQ(g.gc->trophies_diamond_other, 0);
+}
+
 TEST_F(ConnectionLostTest, AServerThatNeverAnswersNeverAsksALoggedOutPlayerToLogIn) {
     // A profile the player has not logged in with, and a server that closes every request.
     for (const char* file : {"tarn_gettime.php", "tarn_getuser2.php", "tarn_saveuser2.php"}) {
