@@ -275,6 +275,23 @@ TEST_F(WebControlTest, AgainstAServerThatRefusesEverySaveOneSaveGoesOutPerRetryI
     EXPECT_EQ(Field(Last("save_user"), "save_id"), web().save_id);
 }
 
+TEST_F(WebControlTest, TheUserFetchsLoadingPanelEndsWithTheRequestsTimeOut) {
+    Online();
+    web().first_fetch_success = true;  // a later fetch shows the panel
+    MainLoading& loading = *g().refs->mainLoadingScript;
+    web().FetchUserData();
+    g().Frame();
+    EXPECT_TRUE(loading.panel_shown);
+    // The server stays silent: the client ends the request at its time-out, without a
+    // response, and the panel goes with it.
+    EXPECT_EQ(Last("fetch_user_data").timeoutSeconds, WebControl::kUserFetchTimeoutSeconds);
+    g().Run(3);
+    EXPECT_TRUE(loading.panel_shown);
+    Fail("fetch_user_data");
+    g().Frame();
+    EXPECT_FALSE(loading.panel_shown);
+}
+
 TEST_F(WebControlTest, OfflineNothingIsSentAndNobodyIsLeftWaiting) {
     Online();
     g().social->internet_verified = false;
