@@ -20,8 +20,7 @@ struct ConnectionLostTest : ConnectedTest {
         EXPECT_TRUE(IconHidden());
         probe.Stop();
         // The checker notices within its interval, the header at its next check.
-        EXPECT_TRUE(RunUntil([&] { return IconRed(); }, 12));
-        EXPECT_FALSE(Online());
+        EXPECT_TRUE(RunUntil([&] { return IconRed() && !Online(); }, 12));
         return g;
     }
     bool ConnectionWindowShown() const {

@@ -17,8 +17,9 @@ struct HeaderInternetTest : ConnectedTest {
     // Stops the probe server and waits for the icon to turn red.
     void LoseAndSee() {
         probe.Stop();
-        ASSERT_TRUE(RunUntil([&] { return IconRed(); }, 12));
-        EXPECT_FALSE(Online());
+        // (A request that failed just before may have turned it red already, while the
+        // check it asked for was on its way.)
+        ASSERT_TRUE(RunUntil([&] { return IconRed() && !Online(); }, 12));
     }
     // Starts the probe server again and waits for the icon's green return and its end.
     void ReturnAndSee() {
