@@ -207,6 +207,23 @@ TEST_F(InternetRetryTest, APageQueuedBehindTheWindowOpensOnlyAfterTheCheckAndIts
     }
 }
 
+TEST_F(InternetRetryTest, APageOpenedInPlaceOfTheWindowEndsItsCheckToo) {
+    Engine& engine = *Engine::main;
+    engine.waiting_internet_window = true;
+    window->PopupNoInternet();
+    Seconds(1);
+    ASSERT_TRUE(retry->window_is_active);
+    // The game-server client's page for a missing rank page opens over whatever shows.
+    window->WindowHelp(53);
+    Seconds(1.5f);
+    ASSERT_EQ(window->current_help_window, 53);
+    EXPECT_FALSE(retry->window_is_active);
+    EXPECT_FALSE(Spinning());
+    EXPECT_FALSE(engine.waiting_internet_window);
+    EXPECT_NE(window->bannerText->text, "No Internet!");
+    EXPECT_EQ(retry->RunningRoutineCount(), 0u);
+}
+
 TEST_F(InternetRetryTest, OpeningTheWindowAgainLeavesOneCheckingRoutine) {
     const int titleSize = window->bannerText->fontSize;
     window->PopupNoInternet();
