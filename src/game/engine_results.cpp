@@ -94,11 +94,18 @@ void Engine::SaveResultToServer(int32_t grade) {
 Routine Engine::WaitingForInternet(int32_t grade) {
     Main_References& refs = Refs();
     FacebookS& social = Social();
+    WebControl& web = Web();
+    // Settings that send nothing: no save will ever be on its way, so nothing to wait for.
+    if (!web.ServerSettingsUsable()) co_return;
+    MainWindow& window = Window();
     waiting_internet_window = true;
-    Window().PopupNoInternet();
+    window.PopupNoInternet();
     co_await refs.endOfFrame;
 
-    while (!(social.HasInternet() && social.first_login_success) && !skip_server_save) {
+    // Every way out of the connection window (Play On, OK, a close) ends the wait: the
+    // finish then goes on as after a save.
+    const auto left = [this] { return skip_server_save || !waiting_internet_window; };
+    while (!(social.HasInternet() && social.first_login_success) && !left()) {
         co_await refs.waitForSeconds02;
     }
     if (skip_server_save) {
@@ -107,19 +114,23 @@ Routine Engine::WaitingForInternet(int32_t grade) {
         co_return;
     }
 
-    if (!server_save_error) SaveResultToServer(grade);
-    while (!server_save_success && !server_save_error) co_await refs.waitForSeconds02;
+    // One save per finish: the one the end of the game sent (or its retry) is waited for.
+    if (!left() && !web.SaveOnItsWay()) SaveResultToServer(grade);
+    while (web.SaveOnItsWay() && !server_save_success && !server_save_error && !left()) {
+        co_await refs.waitForSeconds02;
+    }
     if (server_save_success) {
         Retry().SaveSuccess();
         server_save_error = false;
-        co_await refs.waitForSeconds1;
-    } else {
+        if (!left()) co_await refs.waitForSeconds1;
+    } else if (server_save_error) {
         Log::Info("ServerSaveError");
         server_save_error = false;
     }
+    skip_server_save = false;
 
-    MainWindow& window = Window();
-    window.HideWindow();
+    // Closed only while it still shows the connection window: the page after it stays.
+    if (window.current_window == 11 && window.window_is_active) window.HideWindow();
     // The connection window clears the flag when it closes after having moved in; a popup
     // hidden while still moving in, or never shown in place of another page, does not, so
     // the main window's full close ends the wait as well.

@@ -218,15 +218,23 @@ void WebControl::SaveUser(int32_t trophyType) {
     current_request = BuildFormPost("tarn_saveuser2.php", kSaveUser, std::move(fields),
                                     g.fb_token + Num(g.saves));
     last_save_request = current_request;
-    SendCurrentRequest(Completion::FormPost);
+    // Saves one after another: parallel chains of retries would multiply the requests.
+    if (saveRetryWaiting_) return;  // the retry sends this one
+    if (saveSending_) {
+        saveFollowing_ = true;
+        followingTrophyType_ = trophyType;
+        return;
+    }
+    saveSending_ = SendCurrentRequest(Completion::FormPost);
 }
 
 void WebControl::FetchUserData() {
     if (gameControl == nullptr) return;
     GameControl& g = *gameControl;
+    // A log-in starts only from the player's own action, never from a fetch.
     if (g.fb_token.find('x') == std::string::npos) {
-        if (FacebookS::controls != nullptr) FacebookS::controls->FB_Login();
-        Log::Info("EMPTY TOKEN, FB_LOGIN Called AGAIN");
+        Log::Info("EMPTY TOKEN: no user request without a social id");
+        g.internet_loaded = true;
         return;
     }
     // One user request at a time: its reply, or its failure, decides what comes next.
@@ -325,11 +333,13 @@ bool WebControl::SendCurrentRequest(Completion completion) {
                    });
         return true;
     }
-    // Nothing will ever answer: whoever waits on this request stops waiting.
+    // Nothing will ever answer: whoever waits on this request stops waiting, and a loading
+    // panel shown for it hides.
     const std::string_view kind = KindOf(current_request);
     if (kind == kServerInfo) getting_server_info = false;
     if (kind == kFetchFriends) EndFriendsWait();
     if (kind == kFetchRank) fetching_rank_data = false;
+    if (gameControl != nullptr) gameControl->internet_loaded = true;
     return false;
 }
 
@@ -375,6 +385,7 @@ ResultsSent WebControl::CarriedResults(const HttpRequest& request) {
 void WebControl::OnRequestFinished(const HttpRequest& request, const HttpResponse& response) {
     const std::string_view kind = KindOf(request);
     if (kind == kFetchUserData) fetching_user_data = false;
+    if (kind == kSaveUser) saveSending_ = false;
     if (!response.responded) {
         HandleNullResponse(request);
         return;
@@ -397,6 +408,7 @@ void WebControl::OnRequestFinished(const HttpRequest& request, const HttpRespons
     }
     if (kind == kSaveUser) {
         g.HandleSaveUser(text, CarriedResults(request));
+        EndSave(true);
     } else if (kind == kFetchUserData) {
         g.HandleFetchUserData(text, CarriedResults(request));
     } else if (kind == kFetchFriends) {
@@ -414,8 +426,7 @@ void WebControl::OnRequestFinished(const HttpRequest& request, const HttpRespons
 void WebControl::HandleErrorReply(const HttpRequest& request) {
     const std::string_view kind = KindOf(request);
     if (kind == kSaveUser) {
-        if (Engine::main != nullptr) Engine::main->server_save_error = true;
-        StartRoutine(RetrySave());
+        ScheduleSaveRetry();
     } else if (kind == kFetchUserData) {
         ScheduleUserFetch();
     } else if (kind == kFetchRank) {
@@ -454,13 +465,14 @@ void WebControl::OnServerInfoFinished(const HttpRequest& request, const HttpResp
 }
 
 void WebControl::HandleNullResponse(const HttpRequest& request) {
+    // No response may mean no connection: the checker looks again before more goes out.
+    if (FacebookS::controls != nullptr) FacebookS::controls->RecheckInternet();
     if (!first_fetch_success) ScheduleUserFetch();
     std::string line = "ERROR response was null for ";
     const std::string_view kind = KindOf(request);
     if (kind == kSaveUser) {
         line += kind;
-        if (Engine::main != nullptr) Engine::main->server_save_error = true;
-        StartRoutine(RetrySave());
+        ScheduleSaveRetry();
     } else if (kind == kFetchRank) {
         line += kind;
         fetch_rank_null = true;
@@ -484,6 +496,8 @@ void WebControl::HandleFileNotFound(const HttpRequest& request) {
         fetching_rank_data = false;
     } else if (kind == kFetchFriends) {
         EndFriendsWait();
+    } else if (kind == kSaveUser) {
+        EndSave(false);  // the server has no save page: nothing follows
     }
     gameControl->internet_loaded = true;
 }
@@ -497,28 +511,53 @@ void WebControl::EndFriendsWait() {
 
 void WebControl::ScheduleUserFetch() {
     if (fetching_user_data || userRetryWaiting_) return;
+    if (gameControl == nullptr || gameControl->fb_token.find('x') == std::string::npos) return;
     StartRoutine(RetryFetchUserData());
 }
 
+void WebControl::ScheduleSaveRetry() {
+    if (Engine::main != nullptr) Engine::main->server_save_error = true;
+    // The retry sends the latest save, so a save built meanwhile needs no send of its own.
+    saveFollowing_ = false;
+    if (!saveRetryWaiting_) StartRoutine(RetrySave());
+}
+
+void WebControl::EndSave(bool saved) {
+    const bool following = std::exchange(saveFollowing_, false);
+    if (saved && following) SaveUser(followingTrophyType_);
+}
+
+namespace {
+// Offline nothing goes out: a retry waits for the verified connection, then sends.
+WaitUntil Verified() {
+    return WaitUntil{[] { return HasInternet(); }};
+}
+}  // namespace
+
 Routine WebControl::RetrySave() {
+    saveRetryWaiting_ = true;
     co_await Wait(1);
+    co_await Verified();
+    saveRetryWaiting_ = false;
     RetrySaveFinal();
 }
 
 void WebControl::RetrySaveFinal() {
     current_request = last_save_request;
-    SendCurrentRequest(Completion::FormPost);
+    saveSending_ = SendCurrentRequest(Completion::FormPost);
 }
 
 Routine WebControl::RetryFetchUserData() {
     userRetryWaiting_ = true;
     co_await Wait(1);
+    co_await Verified();
     userRetryWaiting_ = false;
     FetchUserData();
 }
 
 Routine WebControl::RetryGetServerInfo() {
     co_await Wait(5);
+    co_await Verified();
     GetServerInfo();
 }
 

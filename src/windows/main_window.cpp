@@ -38,6 +38,8 @@ Engine* MainWindow::TheEngine() const {
 }
 
 void MainWindow::SetSubWindows(int32_t n) {
+    // Another page in place of the connection window ends it as its close does.
+    if (current_window == 11 && n != 11) EndConnectionWindow();
     if (m_Window1 != nullptr) m_Window1->object().SetActive(true);
     for (size_t i = 0; i < subWindows.size(); ++i) {
         if (subWindows[i] != nullptr) subWindows[i]->SetActive(static_cast<int32_t>(i) == n - 1);

@@ -183,6 +183,12 @@ class MainWindow : public GUIPanel {
     // The longer restored title is set smaller; this gives the banner its title size back.
     void RestoreBannerTitleSize();
     int32_t bannerTitleSize = 0;  // the title size while the restored title is shown, else 0
+    // The connection window has closed (in full or for another page): its routine ends and
+    // its flags clear before whatever follows opens.
+    void EndConnectionWindow();
+    // The page that says why a logged-in player's request to the game server came to
+    // nothing: 30 without a verified connection, else 53 (no server, or no answer).
+    int32_t ServerTroublePage() const;
 
     // --- Sub-windows and helpers (main_window.cpp) ---
     void SetSubWindows(int32_t n);

@@ -4,7 +4,6 @@
 #include "platform/core/scene_object.h"
 #include "platform/ui/canvas.h"
 #include "state/game_control.h"
-#include "state/internet_retry.h"
 #include "state/main_references.h"
 #include "state/sound_controller.h"
 #include "windows/main_window.h"
@@ -154,6 +153,7 @@ void MainWindow::WindowMovingOutStart() {
 }
 
 void MainWindow::WindowClosed() {
+    EndConnectionWindow();
     if (Engine* engine = TheEngine()) {
         engine->can_click = true;
         engine->can_click_buttons = true;
@@ -220,16 +220,6 @@ void MainWindow::FullClose() {
             help_cards_shown = false;
         }
         player->move_timer_on = true;
-    }
-    InternetRetry* retry =
-        Main_References::control ? Main_References::control->internetRetryScript : nullptr;
-    if (retry != nullptr && retry->window_is_active) {
-        retry->window_is_active = false;
-        if (engine != nullptr) engine->waiting_internet_window = false;
-    }
-    if (continue_without_internet) {
-        if (engine != nullptr) engine->skip_server_save = true;
-        continue_without_internet = false;
     }
     if (engine != nullptr) {
         if (engine->waiting_popup_window) {

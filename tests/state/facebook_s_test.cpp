@@ -91,6 +91,25 @@ TEST_F(FacebookSTest, ARememberedSessionFetchesTheProfileAtInitialisation) {
     EXPECT_TRUE(s.window->pending_popup_window.empty());
 }
 
+TEST_F(FacebookSTest, ALogInWhileLoggedInLiftsItsPanelOnceTheNameIsBack) {
+    OnlineScene s;
+    s.WriteProfile(Profile(kTwoFriends, 2, true));
+    s.Start();
+    s.social->internet_verified = true;
+    ASSERT_TRUE(s.RunUntil([&] { return s.social->first_login_success; }));
+    s.AnswerUserRequests();
+    s.Seconds(1);
+    ASSERT_FALSE(s.gc->allow_fetch_friends);  // the run's one friends listing is done
+    MainLoading& loading = *Main_References::control->mainLoadingScript;
+    ASSERT_FALSE(loading.panel_shown);
+    // A page's log-in button: the player is logged in, so only the profile is asked for.
+    s.social->FB_Login();
+    s.Frames(1);
+    EXPECT_TRUE(loading.panel_shown);
+    s.Seconds(1);
+    EXPECT_FALSE(loading.panel_shown) << "\"Logging In...\" stays up";
+}
+
 TEST_F(FacebookSTest, LoggingInOnTheScreenGivesTheSocialIdNamePictureAndFriends) {
     OnlineScene s;
     Online(s);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -211,7 +212,7 @@ TEST_F(WebControlTest, RetriesWaitTheirTimeInGameTimeAndRepeatWithoutLimit) {
     }
 }
 
-TEST_F(WebControlTest, ASaveBuiltBeforeTheRetryReplacesTheOneThatFailed) {
+TEST_F(WebControlTest, ASaveBuiltWhileOneIsOutGoesAfterItAndARetrySendsTheLatest) {
     Online();
     web().first_fetch_success = true;
     web().BuildSaveId();
@@ -219,13 +220,76 @@ TEST_F(WebControlTest, ASaveBuiltBeforeTheRetryReplacesTheOneThatFailed) {
     const std::string firstId = web().save_id;
     web().BuildSaveId();
     web().SaveUser(2);
+    EXPECT_EQ(Count("save_user"), 1u);  // one save out at a time
+    EXPECT_TRUE(web().SaveOnItsWay());
     g().http.Fail(0);
     g().Frame();
     g().Run(1.1f);
-    ASSERT_EQ(Count("save_user"), 3u);
+    ASSERT_EQ(Count("save_user"), 2u);
     EXPECT_NE(Field(Last("save_user"), "save_id"), firstId);
     EXPECT_EQ(Field(Last("save_user"), "save_id"), web().save_id);
     EXPECT_EQ(Field(Last("save_user"), "trophy_type"), "2");
+
+    // Taken, it leaves nothing on its way; a save built while one is out follows a good
+    // reply, built again from what the reply left.
+    web().SaveUser(3);
+    EXPECT_EQ(Count("save_user"), 2u);
+    g().gc->trophies_silver_other = 1;
+    Reply("save_user", kSaveReply);
+    ASSERT_EQ(Count("save_user"), 3u);
+    EXPECT_EQ(Field(Last("save_user"), "trophy_type"), "3");
+    EXPECT_EQ(Field(Last("save_user"), "trophies_silver_other"), "1");
+    Reply("save_user", kSaveReply);
+    EXPECT_FALSE(web().SaveOnItsWay());
+    g().Run(2);
+    EXPECT_EQ(Count("save_user"), 3u);
+}
+
+TEST_F(WebControlTest, AgainstAServerThatRefusesEverySaveOneSaveGoesOutPerRetryInterval) {
+    Online();
+    web().first_fetch_success = true;
+    // Five games finish over 20 s; the server answers every save with an error in the
+    // frame after it arrives.
+    size_t mostInOneSecond = 0;
+    std::vector<float> sentAt;
+    float now = 0;
+    for (int frame = 0; frame < 20 * 60; ++frame, now += GameFlowScene::kFrame) {
+        if (frame % (4 * 60) == 0) {
+            web().BuildSaveId();
+            web().SaveUser(1);
+        }
+        const size_t before = Count("save_user");
+        for (size_t i = g().http.pending.size(); i-- > 0;) g().http.Reply(i, 200, "ERROR");
+        g().Frame();
+        for (size_t k = before; k < Count("save_user"); ++k) sentAt.push_back(now);
+        size_t inWindow = 0;
+        for (float t : sentAt) inWindow += t > now - 1.0f ? 1 : 0;
+        mostInOneSecond = std::max(mostInOneSecond, inWindow);
+    }
+    EXPECT_LE(mostInOneSecond, 1u);
+    // About one a second for 20 s, whatever the number of games.
+    EXPECT_GE(sentAt.size(), 17u);
+    EXPECT_LE(sentAt.size(), 21u);
+    RecordProperty("saves_sent_in_20_s", static_cast<int>(sentAt.size()));
+    // The latest save is the one retried.
+    EXPECT_EQ(Field(Last("save_user"), "save_id"), web().save_id);
+}
+
+TEST_F(WebControlTest, TheUserFetchsLoadingPanelEndsWithTheRequestsTimeOut) {
+    Online();
+    web().first_fetch_success = true;  // a later fetch shows the panel
+    MainLoading& loading = *g().refs->mainLoadingScript;
+    web().FetchUserData();
+    g().Frame();
+    EXPECT_TRUE(loading.panel_shown);
+    // The server stays silent: the client ends the request at its time-out, without a
+    // response, and the panel goes with it.
+    EXPECT_EQ(Last("fetch_user_data").timeoutSeconds, WebControl::kUserFetchTimeoutSeconds);
+    g().Run(3);
+    EXPECT_TRUE(loading.panel_shown);
+    Fail("fetch_user_data");
+    g().Frame();
+    EXPECT_FALSE(loading.panel_shown);
 }
 
 TEST_F(WebControlTest, OfflineNothingIsSentAndNobodyIsLeftWaiting) {
@@ -506,18 +570,22 @@ TEST_F(WebControlTest, ASaveAskedForByThePlayerStateIsSentInTheNextFrame) {
     EXPECT_EQ(Field(Last("save_user"), "trophy_type"), "0");
 }
 
-TEST_F(WebControlTest, AUserFetchWithoutASocialIdStartsTheLogInInstead) {
+TEST_F(WebControlTest, AUserFetchWithoutASocialIdSendsNothingAndAsksNothing) {
     Online();
     LocalSocialSdk& sdk = *g().scene.FindComponent<LocalSocialSdk>(true);
     sdk.Init(nullptr, nullptr);
+    sdk.LogOut();
     g().gc->fb_token = "";
     web().FetchUserData();
-    EXPECT_TRUE(g().http.sent.empty());
-    // The social client's log-in: the player is logged in already, so it asks for the
-    // profile.
-    ASSERT_FALSE(sdk.queries.empty());
-    EXPECT_EQ(sdk.queries.back(), "/me/picture?type=square&height=128&width=128");
-    EXPECT_TRUE(log.Contains("EMPTY TOKEN, FB_LOGIN Called AGAIN"));
+    // A missing response before the first user reply asks for no user either.
+    web().GetServerInfo();
+    Fail("server_info");
+    g().Run(3);
+    EXPECT_EQ(Count("fetch_user_data"), 0u);
+    EXPECT_TRUE(sdk.queries.empty());
+    EXPECT_FALSE(sdk.loginWaiting());
+    EXPECT_FALSE(g().gc->connecting);
+    EXPECT_FALSE(log.Contains("FB_LOGIN"));
 }
 
 }  // namespace

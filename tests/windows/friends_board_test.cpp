@@ -103,7 +103,7 @@ TEST_F(FriendsBoardTest, ModeButtonsExplainWhyNot) {
     EXPECT_EQ(window->current_help_window, 24);
 }
 
-TEST_F(FriendsBoardTest, AFailedFetchShowsPage30AndIsNotFresh) {
+TEST_F(FriendsBoardTest, AFailedFetchOverAVerifiedConnectionShowsPage53AndIsNotFresh) {
     player->timer_fetch_friends = 1000;  // the records are old
     window->ButtonFriends();
     window->ButtonFriends();  // a second press while the first waits
@@ -112,14 +112,14 @@ TEST_F(FriendsBoardTest, AFailedFetchShowsPage30AndIsNotFresh) {
     web->fetching_friend_data = false;
     web->fetch_friends_null = true;  // the request ended without a reply
     Seconds(1.5f);
-    EXPECT_EQ(window->current_help_window, 30);
+    EXPECT_EQ(window->current_help_window, 53);      // the server failed, not the connection
     EXPECT_GT(player->timer_fetch_friends, 600.0f);  // the next press fetches again
     window->ButtonClose();
     Seconds(1.5f);
     // A request that never ends gives the same page after the HTTP time-out.
     window->ButtonFriends();
     Seconds(40.0f);
-    EXPECT_EQ(window->current_help_window, 30);
+    EXPECT_EQ(window->current_help_window, 53);
     EXPECT_FALSE(web->fetching_friend_data);
 }
 
