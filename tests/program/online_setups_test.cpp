@@ -155,18 +155,15 @@ const Row kSetups[] = {
                                  NonAsciiSalt(), true, GameServer::Answers, 0, 1, 1,   2,  kDiamond, {0}},
     // A save and a user request a second each, the server time every five seconds.
     {"AServerAnsweringErrors",   Remembered(),  false, GameServer::Errors,  1, 1, 100, 24, kDiamondAndConnection, {0}},
-};
-// Rows that wait for behaviour still missing.
-const Row kWaitingSetups[] = {
     // The finish waits only for a save actually sent; the loading panel hides when its
     // log-in ends without a request.
     {"ALogInWithSettingsThatSendNothing",
                                  SaltOf13(),    true,  GameServer::Answers, 1, 0, 0,   0,  kDiamond, {0}},
     {"ALogInWithoutAGameServer", NoServer(),    true,  GameServer::Answers, 1, 0, 0,   0,  kDiamond, {0}},
-    // A game's finish sends one save (here it is on its way until the client's time-out,
-    // then its one retry).
+    // A game's finish sends one save: it is on its way until the client's time-out, then
+    // its one retry goes.
     {"ASilentServer",            Remembered(),  false, GameServer::Silent,  1, 1, 2,   3,  kDiamondAndConnection, {0}},
-    // The connection is checked while verified too, and nothing is sent while not.
+    // The connection is checked while verified too, and nothing is sent while it is lost.
     {"AConnectionLostMidGameAndRestored",
                                  Remembered(),  false, GameServer::LostMidGame, 0, 1, 1, 2, kDiamondAndConnection, {0, 1, 2, 0}},
 };
@@ -177,8 +174,6 @@ std::string RowName(const ::testing::TestParamInfo<Row>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Setups, OnlineSetups, ::testing::ValuesIn(kSetups), RowName);
-INSTANTIATE_TEST_SUITE_P(DISABLED_Setups, OnlineSetups, ::testing::ValuesIn(kWaitingSetups),
-                         RowName);
 
 }  // namespace
 }  // namespace tw
