@@ -70,10 +70,13 @@ TEST_F(RewardPopupsTest, NewFriendsMessageCountsEveryNewFriend) {
         social->friendNamesDict.clear();
         const char* names[] = {"Ann Lee", "Bo", "Cy", "Di"};
         for (size_t i = 0; i < c.named.size(); ++i) social->friendNamesDict[c.named[i]] = names[i];
-        player->newFriendsList = c.ids;
         window->pending_popup_window.clear();
-        window->InvokeNewFriendsWindow();
-        window->InvokeNewFriendsWindow();  // a second reply before the page shows
+        // The friends arrive in two replies, the second before the page shows.
+        player->newFriendsList = {c.ids.front()};
+        window->InvokeNewFriendsWindow(1);
+        player->newFriendsList = c.ids;
+        const int32_t rest = static_cast<int32_t>(c.ids.size()) - 1;
+        window->InvokeNewFriendsWindow(rest);
         const int32_t bonus = static_cast<int32_t>(c.ids.size()) * 10;
         EXPECT_EQ(window->textNewFriends->text, std::string(c.message) + " You just earned " +
                                                     std::to_string(bonus) + " free suit changes!");
