@@ -55,6 +55,19 @@ void BuildMenuPage(const WindowLayoutKit& kit, SceneObject& page, MainWindow& w,
         if (name == "ButtonContactUs") w.buttonContactUs = &b;
         if (name == "ButtonShare") w.shareButtons.push_back(&b);
     }
+    // Developers send the stuck row of the game as a practice string, with a difficulty;
+    // hidden unless the program was started with --developer.
+    SceneObject& developer = kit.Make("DeveloperControls", &page, {102, -285}, {196, 66});
+    const char* levels[] = {"Easy", "Mid", "Hard"};
+    for (int32_t d = 1; d <= 3; ++d) {
+        Text* caption = nullptr;
+        kit.CaptionButton(std::string("ButtonPractice") + levels[d - 1], &developer,
+                          {static_cast<float>(d - 2) * 66, 0}, {62, 66}, art.button, kGray,
+                          levels[d - 1], [&w, d] { w.ButtonSavePracticeString(d); }, &caption);
+        caption->fontSize = 16;
+    }
+    developer.SetActive(false);
+    w.developerControls = &developer;
 }
 
 void BuildTipsPage(const WindowLayoutKit& kit, SceneObject& page, MainWindow& w,

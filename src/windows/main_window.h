@@ -257,6 +257,10 @@ class MainWindow : public GUIPanel {
     Button* buttonEmail = nullptr;
     Button* buttonContactUs = nullptr;
     std::vector<Button*> shareButtons;  // the invite's share buttons of the menu, board, shop
+    // The developer controls of the menu; shown only by the --developer switch.
+    SceneObject* developerControls = nullptr;
+    // A developer control: sends the game's practice string with the difficulty.
+    void ButtonSavePracticeString(int32_t difficulty);
     static bool EmailOffered();
     static bool ContactOffered();
     static bool ShareOffered();

@@ -63,10 +63,7 @@ void MainWindow::StopContentRuns() {
 }
 
 Routine MainWindow::DelayedHide() {
-    shop_arrow_animation = false;
-    if (rankingList != nullptr) rankingList->SetActive(false);
-    if (Main_References::control && Main_References::control->rankScrollerController)
-        Main_References::control->rankScrollerController->active = false;
+    StopContentRuns();
     // A handler that sets pending_window and help_window in this frame is seen below.
     co_await EndOfFrame{};
 

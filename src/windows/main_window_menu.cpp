@@ -70,8 +70,6 @@ void MainWindow::UpdateLinkButtons() {
     for (Button* b : shareButtons) Offer(b, ShareOffered());
 }
 
-namespace {}  // namespace
-
 void MainWindow::ButtonMenu() {
     const Engine* engine = TheEngine();
     if (engine == nullptr || !engine->can_click) return;
@@ -208,6 +206,10 @@ void MainWindow::ShareGame() {
     }
     if (Engine* engine = TheEngine()) engine->share_type = 5;
     social->ShareToFacebook();
+}
+
+void MainWindow::ButtonSavePracticeString(int32_t difficulty) {
+    if (Engine* engine = TheEngine()) engine->ButtonSavePracticeString(difficulty);
 }
 
 void MainWindow::DisableFacebookButton() {

@@ -199,6 +199,55 @@ TEST_F(ResultsTest, ThePracticeStringListsThePilesLeftToRight) {
     EXPECT_EQ(g.Sent("save_practice").size(), 1u);
 }
 
+TEST_F(ResultsTest, TheDevelopersSwitchShowsTheMenusPracticeStringButtons) {
+    for (bool developer : {false, true}) {
+        SCOPED_TRACE(developer);
+        game.reset();
+        game = std::make_unique<GameFlowScene>(folder.path(), 7, std::vector<std::string>{},
+                                               nullptr, false, developer);
+        GameFlowScene& g = *game;
+        ASSERT_TRUE(g.StartFirstGame());
+        g.social->internet_verified = true;
+        auto developerButton = [&] {
+            SceneObject* row = g.mainWindow->subWindows.at(6)->FindChild("DeveloperControls");
+            return row != nullptr ? row->FindChild("ButtonPracticeHard") : nullptr;
+        };
+        if (developer) {
+            // Before the game was stuck there is no practice string of this game to send.
+            g.Tap(g.header->buttonMenu->object());
+            g.Run(0.6f);
+            ASSERT_NE(developerButton(), nullptr);
+            g.Tap(*developerButton());
+            EXPECT_TRUE(g.Sent("save_practice").empty());
+            EXPECT_TRUE(log.Contains("No practice string"));
+            ASSERT_TRUE(g.CloseWindow());
+        }
+        // Stuck: the practice string is built; then the menu's developer button sends it.
+        g.Lay({{2, 1}, {5, 2}, {9, 3}});
+        g.engine->StartRoutine(g.engine->DrawCard());
+        ASSERT_TRUE(g.WaitIdle());
+        ASSERT_TRUE(g.CloseWindow());  // the first game's page on the suit change
+        g.Tap(g.header->buttonMenu->object());
+        g.Run(0.6f);
+        ASSERT_EQ(g.mainWindow->current_window, 7);
+        SceneObject* hard = developerButton();
+        ASSERT_NE(hard, nullptr);
+        EXPECT_EQ(hard->activeInHierarchy(), developer);
+        if (developer) g.Tap(*hard);
+        const std::vector<HttpRequest> sent = g.Sent("save_practice");
+        ASSERT_EQ(sent.size(), developer ? 1u : 0u);
+        if (developer) {
+            std::string practice, difficulty;
+            for (const HttpField& f : sent[0].form) {
+                if (f.name == "practice_string") practice = f.value;
+                if (f.name == "difficulty") difficulty = f.value;
+            }
+            EXPECT_EQ(practice, "2-1,5-2,9-3|");
+            EXPECT_EQ(difficulty, "3");
+        }
+    }
+}
+
 struct FailCase {
     const char* name;
     size_t pile;

@@ -81,10 +81,11 @@ struct GameFlowScene {
 
     // `settings` are "key=value" online settings over the defaults (the fake server's
     // address and a salt); `client` replaces the fake HTTP client. With `pixels` the art
-    // is drawn, for screenshots.
+    // is drawn, for screenshots; with `developer` the developer controls are shown, as the
+    // program's --developer switch shows them.
     GameFlowScene(const std::filesystem::path& folder, uint64_t seed,
                   const std::vector<std::string>& settings = {}, HttpClient* client = nullptr,
-                  bool pixels = false)
+                  bool pixels = false, bool developer = false)
         : art(pixels) {
         scene.random().Seed(seed);
         auto backend = std::make_unique<NullAudioBackend>([this] { return scene.time().time; });
@@ -95,6 +96,7 @@ struct GameFlowScene {
         config.Assign("request_salt=test-salt-1234", unused);
         for (const std::string& s : settings) config.Assign(s, unused);
         SceneServices services{audio.get(), &input, folder, client ? client : &http, &config};
+        services.developer = developer;
         SceneBuilder(scene, art, services).Build();
         refs = Main_References::control;
         engine = Engine::main;
