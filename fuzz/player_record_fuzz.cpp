@@ -5,8 +5,8 @@
 // a game counted on it steps every counter on in defined arithmetic.
 #include <cstdint>
 #include <cstdlib>
-#include <utility>
 #include <memory>
+#include <utility>
 
 #include "fuzz_folder.h"
 #include "platform/core/scene.h"

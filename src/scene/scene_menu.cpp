@@ -61,9 +61,10 @@ void BuildMenuPage(const WindowLayoutKit& kit, SceneObject& page, MainWindow& w,
     const char* levels[] = {"Easy", "Mid", "Hard"};
     for (int32_t d = 1; d <= 3; ++d) {
         Text* caption = nullptr;
-        kit.CaptionButton(std::string("ButtonPractice") + levels[d - 1], &developer,
-                          {static_cast<float>(d - 2) * 66, 0}, {62, 66}, art.button, kGray,
-                          levels[d - 1], [&w, d] { w.ButtonSavePracticeString(d); }, &caption);
+        kit.CaptionButton(
+            std::string("ButtonPractice") + levels[d - 1], &developer,
+            {static_cast<float>(d - 2) * 66, 0}, {62, 66}, art.button, kGray, levels[d - 1],
+            [&w, d] { w.ButtonSavePracticeString(d); }, &caption);
         caption->fontSize = 16;
     }
     developer.SetActive(false);

@@ -172,8 +172,11 @@ TEST_F(SuitChangeTest, ATapReleasedBeforeTheBoardShowsTheChangeSpendsNoSecond) {
     LayStuck(kStuckRow, 3);
     Pick(0);
     Tap(suit->buttonSuit[1]->object());  // spades
-    // A press on another pile while the card flips; released in the frame the card has
-    // landed, before the board is refreshed.
+    // A press on another pile while the card flies back, the window gone; released in the
+    // frame the card has landed, before the board is refreshed.
+    ASSERT_TRUE(g->RunUntil([&] { return !suit->suit_change_buttons_moved_out; }, 3));
+    ASSERT_TRUE(g->RunUntil([&] { return suit->suit_change_buttons_moved_out; }, 3));
+    ASSERT_TRUE(suit->viewing_card);
     const Vec2 at = SlotOf(4).WorldPosition().xy();
     g->input.Press(at);
     g->Frame();
