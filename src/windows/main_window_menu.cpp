@@ -41,8 +41,13 @@ const GameData* Data() {
     return GameControl::control != nullptr ? &GameControl::control->gameData : nullptr;
 }
 
+// A control not offered is inactive, and its caption fades so that it reads as such
+// whatever the colour of its face.
 void Offer(Button* button, bool offered) {
-    if (button != nullptr) button->interactable = offered;
+    if (button == nullptr) return;
+    button->interactable = offered;
+    if (Text* caption = button->object().GetComponentInChildren<Text>(true))
+        caption->color.a = offered ? 1.0f : 0.45f;
 }
 
 }  // namespace

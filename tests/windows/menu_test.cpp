@@ -151,6 +151,9 @@ TEST_F(MenuTest, TheLinksAreOfferedOnlyWithAnAddressTheOpenerTakes) {
         OpenMenu();
         EXPECT_EQ(window->buttonEmail->interactable, c.emailOffered);
         EXPECT_EQ(window->buttonContactUs->interactable, c.contactOffered);
+        // Not offered, the caption fades too: the grey buttons would look the same otherwise.
+        EXPECT_EQ(window->buttonEmail->object().GetComponentInChildren<Text>(true)->color.a < 1,
+                  !c.emailOffered);
         Tap(Control(7, "ButtonEmail"));
         Tap(Control(7, "ButtonContactUs"));
         std::vector<std::string> expected;
