@@ -191,6 +191,24 @@ TEST_F(SuitChangeTest, ATapReleasedBeforeTheBoardShowsTheChangeSpendsNoSecond) {
     EXPECT_EQ(g->gc->suit_change_count, 2);
 }
 
+TEST_F(SuitChangeTest, AWindowThatMovesInWhileTheCardFliesBackDoesNotGiveTheBoardBack) {
+    Start();
+    LayStuck(kStuckRow, 3);
+    Pick(0);
+    Tap(g->header->buttonSuitChangeCancel->object());  // the card flies back unchanged
+    // A reminder comes up meanwhile, as the player state opens one.
+    g->mainWindow->InvokeReminderWindowNotLoggedIn(17);
+    const Button* settingsPlus = g->mainWindow->plusMinusButtons.front();
+    ASSERT_TRUE(g->RunUntil([&] { return settingsPlus->interactable; }, 1));  // moved in
+    ASSERT_TRUE(suit->viewing_card);                                          // still in flight
+    EXPECT_FALSE(g->engine->can_click);
+    // A second card is not picked while the first one flies.
+    Tap(SlotOf(4));
+    ASSERT_TRUE(g->RunUntil([&] { return !suit->viewing_card; }, 2));
+    EXPECT_EQ(suit->targetCard, g->engine->cardsList[0]->mouseDetect);
+    EXPECT_TRUE(g->engine->can_click);  // the card has landed: the board is the player's
+}
+
 // Through the window: one pile left after a suit change earns gold, without one diamond.
 TEST_F(SuitChangeTest, OnePileLeftEarnsGoldAfterASuitChangeAndDiamondWithout) {
     Start();
