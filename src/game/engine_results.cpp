@@ -7,6 +7,8 @@ namespace tw {
 using namespace links;
 
 void Engine::HandleResults() {
+    // Graded once: a later restart or any other path must not count it again.
+    if (already_changed_and_finished) return;
     GameControl& gc = Player();
     HeaderFooter& header = Header();
     const size_t piles = cardsList.size();
@@ -14,24 +16,12 @@ void Engine::HandleResults() {
     int32_t grade = 0;
     if (piles == 1 && !already_changed) {
         grade = 1;
-        gc.trophies_diamond += 1;
-        gc.trophies_diamond_other += 1;
+        gc.CountTrophy(grade);
         popup_diamond = true;
-    } else if (piles == 1) {
-        grade = 2;
-        gc.trophies_gold += 1;
-        gc.trophies_gold_other += 1;
-        AssignMinorTrophyPopup(1);
-    } else if (piles == 2) {
-        grade = 3;
-        gc.trophies_silver += 1;
-        gc.trophies_silver_other += 1;
-        AssignMinorTrophyPopup(2);
-    } else if (piles == 3) {
-        grade = 4;
-        gc.trophies_bronze += 1;
-        gc.trophies_bronze_other += 1;
-        AssignMinorTrophyPopup(3);
+    } else if (piles >= 1 && piles <= 3) {
+        grade = static_cast<int32_t>(piles) + 1;
+        gc.CountTrophy(grade);
+        AssignMinorTrophyPopup(grade - 1);
     } else if (already_changed) {
         // A failed game: the help page says why.
         Sound(scene()).Play_Fail();
@@ -47,17 +37,13 @@ void Engine::HandleResults() {
         header.StartRoutine(header.StartReplayIconFlashing());
     }
 
-    if (deckList.empty()) {
-        gc.games_played += 1;
-        gc.games_played_other += 1;
-        if (Social().IsLoggedIn()) gc.games_played_current += 1;
-    }
+    if (deckList.empty()) gc.CountGamePlayed(Social().IsLoggedIn());
     if (grade != 0) {
         if (gc.GetTotalTrophies() == 1) scene().settings().SetInt("FirstMedal", grade);
         Web().BuildSaveId();
         SaveResultToServer(grade);
     }
-    gc.advert_counter += 1;
+    gc.CountAdvertGame();
     gc.Save(false);
 
     game_started = false;

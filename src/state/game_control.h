@@ -35,7 +35,9 @@ struct ResultsSent {
 // pauses), game_control_save.cpp (the save file), game_control_rating.cpp (rating, scores,
 // ordinals and the friends board), game_control_replies.cpp (game-server replies, reminders).
 //
-// Every date-time here is UTC. Counters are plain 32-bit ints without an upper bound.
+// Every date-time here is UTC. Counters are plain 32-bit ints without an upper bound; the
+// save file and the server may hand over any value, so they count with Counted (wrapping
+// like the save counter) and never overflow.
 class GameControl : public Component {
   public:
     static GameControl* control;
@@ -170,6 +172,16 @@ class GameControl : public Component {
     UtcDateTime NowServerTime() const;
     // Adds suit changes to the stock, refreshes the header's count and saves.
     void AddSuitChange(int32_t n);
+    // value + n in defined 32-bit arithmetic: past the largest int it wraps to the lowest.
+    static int32_t Counted(int32_t value, int32_t n = 1) {
+        return static_cast<int32_t>(static_cast<uint32_t>(value) + static_cast<uint32_t>(n));
+    }
+    // A finished game's counts: the trophy of its grade (1 diamond ... 4 bronze; 0 none)
+    // in the all-time and not-yet-sent counters, the games played (the season's too when
+    // logged in) and the advert counter.
+    void CountTrophy(int32_t grade);
+    void CountGamePlayed(bool loggedIn);
+    void CountAdvertGame();
     void ResetLastAskedLogin();
 
     // --- Game-server replies and reminders (game_control_replies.cpp) ---

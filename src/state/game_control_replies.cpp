@@ -98,7 +98,7 @@ void GameControl::HandleSaveUser(const std::string& text, const ResultsSent& sen
                                             &trophies_silver_current, &trophies_bronze_current};
     const bool graded = info.trophy_type_added >= 1 && info.trophy_type_added <= 4;
     const size_t grade = graded ? static_cast<size_t>(info.trophy_type_added - 1) : 0;
-    if (info.is_rolling == 1 && graded) *rolling[grade] += 1;
+    if (info.is_rolling == 1 && graded) *rolling[grade] = Counted(*rolling[grade]);
     if (info.rolled_over) {
         if (MainWindow* window = Window()) window->WindowRolledOver(info.rating_version);
         gameData.rating_version = info.rating_version;
@@ -109,7 +109,7 @@ void GameControl::HandleSaveUser(const std::string& text, const ResultsSent& sen
         games_played_current = 1;
     }
     if (!info.already_saved) {
-        if (graded) *season[grade] += 1;
+        if (graded) *season[grade] = Counted(*season[grade]);
         trophies_diamond_other = Minus(trophies_diamond_other, sent.trophies_diamond);
         trophies_gold_other = Minus(trophies_gold_other, sent.trophies_gold);
         trophies_silver_other = Minus(trophies_silver_other, sent.trophies_silver);
@@ -186,7 +186,7 @@ void GameControl::HandleFetchUserData(const std::string& text, const ResultsSent
         int32_t* season[] = {&trophies_diamond_current, &trophies_gold_current,
                              &trophies_silver_current, &trophies_bronze_current};
         if (grade >= 1 && grade <= 4 && engine->gamesFinishedCount != seasonCountedGame_) {
-            *season[grade - 1] += 1;
+            *season[grade - 1] = Counted(*season[grade - 1]);
             seasonCountedGame_ = engine->gamesFinishedCount;
         }
     }

@@ -41,6 +41,10 @@ void MainWindow::SetSubWindows(int32_t n) {
     // Another page in place of the connection window ends it as its close does.
     if (current_window == 11 && n != 11) EndConnectionWindow();
     if (m_Window1 != nullptr) m_Window1->object().SetActive(true);
+    // Content replaced in place leaves like content moved out: a friend's profile is
+    // forgotten and the friends list stops.
+    if (n != current_window) StopContentRuns();
+    if (n != 8) viewing_friend_profile = false;
     for (size_t i = 0; i < subWindows.size(); ++i) {
         if (subWindows[i] != nullptr) subWindows[i]->SetActive(static_cast<int32_t>(i) == n - 1);
     }

@@ -175,7 +175,10 @@ class MainWindow : public GUIPanel {
     void PopupDiamondTrophy();
     void PopupMinorTrophy(int32_t kind);
     void InvokeFirstMedalWindow(int32_t grade);
-    void InvokeNewFriendsWindow();
+    // After a friend-count reply that granted suit changes for `granted` new friends, the
+    // last entries of the player's newFriendsList.
+    void InvokeNewFriendsWindow(int32_t granted);
+    std::vector<std::string> newFriendsAnnounced;  // the friends page 36 announces
 
     // --- The connection window's banner (main_window_connection.cpp) ---
     // State 1: green "Internet Restored!"; any other: red "No Internet!".
@@ -214,6 +217,8 @@ class MainWindow : public GUIPanel {
     void ButtonMoreTips();
 
     // --- New game (main_window_new_game.cpp) ---
+    // The menu's New Game: the restart, as the replay icon makes it.
+    void ButtonMenuNewGame();
     // The confirmation of page 32: shows a due video advert first, else starts the new game
     // once the window has closed.
     void ButtonNewGame();
@@ -253,8 +258,22 @@ class MainWindow : public GUIPanel {
     void ButtonRateAndroid();
     void ButtonEmail();
     void ButtonContactUs();
+    // The friend invite's share; logged out, the log-in page answers.
     void ShareGame();
     void DisableFacebookButton();
+    // The link controls are offered only while the game data gives them an address the
+    // opener takes (empty by default); refreshed whenever the window moves in.
+    Button* buttonEmail = nullptr;
+    Button* buttonContactUs = nullptr;
+    std::vector<Button*> shareButtons;  // the invite's share buttons of the menu, board, shop
+    // The developer controls of the menu; shown only by the --developer switch.
+    SceneObject* developerControls = nullptr;
+    // A developer control: sends the game's practice string with the difficulty.
+    void ButtonSavePracticeString(int32_t difficulty);
+    static bool EmailOffered();
+    static bool ContactOffered();
+    static bool ShareOffered();
+    void UpdateLinkButtons();
     std::string FetchRandomSharePhrase() const;
 
     // --- The settings page (main_window_settings.cpp) ---
@@ -348,6 +367,7 @@ class MainWindow : public GUIPanel {
     bool friends_opener_running_ = false;   // the friends opener waits for the server
     int32_t friend_invite_run_ = 0;         // the invite flashing that may go on
     bool continuing_arrow_chain_ = false;   // a new pass of the arrows' own chain
+    bool restart_on_close_ = false;         // the menu's New Game restarts after the close
     RoutineRef shop_arrow_routine_;
     ShopArrowAnim* shop_arrow_moving_ = nullptr;
     void SwitchFriendsMode(int32_t mode);
@@ -360,6 +380,10 @@ class MainWindow : public GUIPanel {
     bool WindowMoving() const;
     // The window has fully closed: the next queued page, or back to the game.
     void FullClose();
+    // The content shown is leaving: its arrows, flashing and list updates stop.
+    void StopContentRuns();
+    // The taps the window took while it moved, unless the engine holds them.
+    void GiveClicksBack();
     // Pages 37 and 39 point the hint arrow at the header; leaving them stops it.
     void StopPageHintArrow();
     // The banner's title, its size lowered until it fits the banner.

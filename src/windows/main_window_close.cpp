@@ -34,30 +34,35 @@ void MainWindow::ButtonClose() {
     pending_window = 0;
     help_window = 0;
     StopPageHintArrow();
-    window_is_active = false;
-    InvokeWindowSoundOut();
-    Hide();
+    HideWindow();
 }
 
 void MainWindow::ButtonContinueNoInternet() {
     if (WindowMoving()) return;
     continue_without_internet = true;
-    window_is_active = false;
-    InvokeWindowSoundOut();
-    Hide();
+    HideWindow();
 }
 
 void MainWindow::HideWindow() {
+    // Whatever way the window goes, what it showed is left behind.
+    StopContentRuns();
+    viewing_friend_profile = false;
     window_is_active = false;
     InvokeWindowSoundOut();
     Hide();
 }
 
-Routine MainWindow::DelayedHide() {
+void MainWindow::StopContentRuns() {
     shop_arrow_animation = false;
+    friendInviteFlashing = false;
+    shopAnimFlashing = false;
     if (rankingList != nullptr) rankingList->SetActive(false);
     if (Main_References::control && Main_References::control->rankScrollerController)
         Main_References::control->rankScrollerController->active = false;
+}
+
+Routine MainWindow::DelayedHide() {
+    StopContentRuns();
     // A handler that sets pending_window and help_window in this frame is seen below.
     co_await EndOfFrame{};
 
@@ -137,8 +142,7 @@ void MainWindow::WindowMovingOutStart() {
         engine->can_click_buttons = false;
     }
     DisableInteractableButtons();
-    friendInviteFlashing = false;
-    shopAnimFlashing = false;
+    StopContentRuns();
     if (current_window == 13 && Main_References::control &&
         Main_References::control->windowRankingScript) {
         Main_References::control->windowRankingScript->window_active = false;
@@ -154,10 +158,7 @@ void MainWindow::WindowMovingOutStart() {
 
 void MainWindow::WindowClosed() {
     EndConnectionWindow();
-    if (Engine* engine = TheEngine()) {
-        engine->can_click = true;
-        engine->can_click_buttons = true;
-    }
+    GiveClicksBack();
     if (pending_window != 0) {
         switching_window = true;
         const int32_t opened = pending_window;
@@ -232,6 +233,10 @@ void MainWindow::FullClose() {
     if (game_restart_pending) {
         if (engine != nullptr) engine->StartRoutine(engine->CallButtonStart());
         game_restart_pending = false;
+    }
+    if (restart_on_close_) {
+        restart_on_close_ = false;
+        if (engine != nullptr) engine->ButtonRestart();
     }
     if (mainCanvas != nullptr) mainCanvas->enabled = false;
 }

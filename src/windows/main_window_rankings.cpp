@@ -61,6 +61,8 @@ Routine MainWindow::CheckForUpdateRankings() {
             OpenWindow();
             web->fetch_rank_null = false;
             rankings_opener_running_ = false;
+            // No ranking opens, so no animation starts the rank timer again.
+            player->timer_fetch_rank_active = true;
             co_return;
         }
     }

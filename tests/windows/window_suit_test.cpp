@@ -167,6 +167,76 @@ TEST_F(SuitChangeTest, APressOnAnotherSlotIsRefusedWhileACardIsShownOrMovingIn) 
     EXPECT_TRUE(firstImage->enabled);
 }
 
+TEST_F(SuitChangeTest, ANewGameAfterTheSuitChangeButtonStartsOutsideTheMode) {
+    Start();
+    LayStuck(kStuckRow, 3);
+    Tap(g->header->buttonSuitChange->object());
+    ASSERT_TRUE(g->engine->changing_suit);
+    // The menu's New Game asks first; its question's New Game deals the next game.
+    ASSERT_TRUE(g->TapMenuNewGame());
+    g->Run(0.6f);
+    ASSERT_EQ(g->PageShown(), 32);
+    Tap(*g->PageButton(32, "ButtonNewGame"));
+    ASSERT_TRUE(g->RunUntil(
+        [&] {
+            return g->mainWindow->window_closed && g->engine->game_started && g->Idle() &&
+                   !g->engine->deckList.empty();
+        },
+        20));
+    EXPECT_FALSE(g->engine->changing_suit);
+    // The header's normal look: no caption, no cancel button.
+    EXPECT_FALSE(g->header->suitChangeHeader->activeSelf());
+    EXPECT_FALSE(g->header->buttonSuitChangeCancel->object().activeSelf());
+    // A tap on a pile picks no card to change.
+    Tap(SlotOf(0));
+    g->Run(0.6f);
+    EXPECT_FALSE(suit->viewing_card);
+    EXPECT_FALSE(suit->cardRect->activeSelf());
+    EXPECT_EQ(g->gc->suit_change_count, 3);
+}
+
+TEST_F(SuitChangeTest, ATapReleasedBeforeTheBoardShowsTheChangeSpendsNoSecond) {
+    Start();
+    LayStuck(kStuckRow, 3);
+    Pick(0);
+    Tap(suit->buttonSuit[1]->object());  // spades
+    // A press on another pile while the card flies back, the window gone; released in the
+    // frame the card has landed, before the board is refreshed.
+    ASSERT_TRUE(g->RunUntil([&] { return !suit->suit_change_buttons_moved_out; }, 3));
+    ASSERT_TRUE(g->RunUntil([&] { return suit->suit_change_buttons_moved_out; }, 3));
+    ASSERT_TRUE(suit->viewing_card);
+    const Vec2 at = SlotOf(4).WorldPosition().xy();
+    g->input.Press(at);
+    g->Frame();
+    ASSERT_TRUE(g->RunUntil([&] { return !suit->viewing_card; }, 3));
+    ASSERT_TRUE(g->engine->changing_suit);
+    g->input.Release(at);
+    g->Frame();
+    g->Run(1.0f);
+    EXPECT_FALSE(suit->viewing_card);
+    EXPECT_FALSE(suit->cardRect->activeSelf());
+    EXPECT_FALSE(g->engine->changing_suit);
+    EXPECT_EQ(g->gc->suit_change_count, 2);
+}
+
+TEST_F(SuitChangeTest, AWindowThatMovesInWhileTheCardFliesBackDoesNotGiveTheBoardBack) {
+    Start();
+    LayStuck(kStuckRow, 3);
+    Pick(0);
+    Tap(g->header->buttonSuitChangeCancel->object());  // the card flies back unchanged
+    // A reminder comes up meanwhile, as the player state opens one.
+    g->mainWindow->InvokeReminderWindowNotLoggedIn(17);
+    const Button* settingsPlus = g->mainWindow->plusMinusButtons.front();
+    ASSERT_TRUE(g->RunUntil([&] { return settingsPlus->interactable; }, 1));  // moved in
+    ASSERT_TRUE(suit->viewing_card);                                          // still in flight
+    EXPECT_FALSE(g->engine->can_click);
+    // A second card is not picked while the first one flies.
+    Tap(SlotOf(4));
+    ASSERT_TRUE(g->RunUntil([&] { return !suit->viewing_card; }, 2));
+    EXPECT_EQ(suit->targetCard, g->engine->cardsList[0]->mouseDetect);
+    EXPECT_TRUE(g->engine->can_click);  // the card has landed: the board is the player's
+}
+
 // Through the window: one pile left after a suit change earns gold, without one diamond.
 TEST_F(SuitChangeTest, OnePileLeftEarnsGoldAfterASuitChangeAndDiamondWithout) {
     Start();

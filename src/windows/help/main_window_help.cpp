@@ -271,7 +271,8 @@ void MainWindow::FillHelpPageOnMoveIn(int32_t page) {
                 SetText(textRatingHelp39, GroupedNumber(player->CalculateRating(false)));
             break;
         case 43:
-            if (data != nullptr) SetText(textEmail43, data->email);
+            // Only an address that the E-mail button would open is named.
+            SetText(textEmail43, EmailOffered() ? "Write to us: " + data->email : "");
             break;
         case 54:
             if (data != nullptr) {
