@@ -1,9 +1,12 @@
 // Any bytes in the save file's place go through the player state's whole load: the
 // stream, the record, the fields of the player state. The start must always finish,
 // and never lose the file: it is either loaded or kept aside byte for byte. A loaded
-// record is saved and loaded again by a second run, which must give the same record.
+// record is saved and loaded again by a second run, which must give the same record, and
+// a game counted on it steps every counter on in defined arithmetic.
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "fuzz_folder.h"
 #include "platform/core/scene.h"
@@ -43,6 +46,36 @@ std::unique_ptr<tw::PlayerData> Stored() {
     return std::make_unique<tw::PlayerData>(std::move(*record));
 }
 
+// A finished game counted on the loaded state, as the end of a game counts it: whatever
+// the file held (the largest int too), the counters step on in defined arithmetic, which
+// the sanitizer checks, and each is one more, wrapping past the largest int.
+void CountAGame(tw::GameControl& gc, const tw::PlayerData& loaded) {
+    for (int32_t grade = 1; grade <= 4; ++grade) gc.CountTrophy(grade);
+    gc.CountGamePlayed(true);
+    gc.CountAdvertGame();
+    using tw::GameControl;
+    const std::pair<int32_t, int32_t> counted[] = {
+        {gc.trophies_diamond, loaded.trophies_diamond},
+        {gc.trophies_gold, loaded.trophies_gold},
+        {gc.trophies_silver, loaded.trophies_silver},
+        {gc.trophies_bronze, loaded.trophies_bronze},
+        {gc.trophies_diamond_other, loaded.trophies_diamond_other},
+        {gc.trophies_gold_other, loaded.trophies_gold_other},
+        {gc.trophies_silver_other, loaded.trophies_silver_other},
+        {gc.trophies_bronze_other, loaded.trophies_bronze_other},
+        {gc.games_played, loaded.games_played},
+        {gc.games_played_current, loaded.games_played_current},
+        {gc.games_played_other, loaded.games_played_other},
+        {gc.advert_counter, loaded.advert_counter},
+    };
+    for (const auto& [now, was] : counted) {
+        if (now != GameControl::Counted(was)) std::abort();
+    }
+    // The totals and the rating over such counts are defined too.
+    (void)gc.GetTotalTrophies();
+    (void)gc.CalculateRating(false);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -69,6 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     expected.trophyJson = std::string();
     expected.last_server_update.reset();
     if (!(*saved == expected)) std::abort();
+    CountAGame(*first->gc, *given);
     first.reset();
 
     auto second = std::make_unique<Run>();

@@ -1,5 +1,6 @@
 #include "game/card_art.h"
 
+#include "game/card_art_court.h"
 #include "platform/art/suit_shapes.h"
 
 #include <SDL.h>
@@ -166,31 +167,6 @@ void DrawBlank(cairo_t* cr, double w, double h) {
     cairo_stroke(cr);
 }
 
-// Court cards carry a small crown over their suit, so J, Q and K differ at a glance.
-void DrawCrown(cairo_t* cr, int rank, double cx, double cy, double w, Rgb gold) {
-    const int points = rank == 11 ? 2 : rank == 12 ? 4 : 3;
-    const double h = w * 0.42;
-    const double left = cx - w / 2;
-    cairo_move_to(cr, left, cy + h / 2);
-    for (int i = 0; i <= points; ++i) {
-        double x = left + w * i / points;
-        cairo_line_to(cr, x, cy - h / 2);
-        if (i < points) cairo_line_to(cr, x + w / (2.0 * points), cy + h * 0.05);
-    }
-    cairo_line_to(cr, left + w, cy + h / 2);
-    cairo_close_path(cr);
-    art::SetColor(cr, gold);
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 1.0);
-    art::SetColor(cr, 0.45, 0.32, 0.05);
-    cairo_stroke(cr);
-    for (int i = 0; i <= points; ++i) {
-        cairo_arc(cr, left + w * i / points, cy - h / 2, w * 0.06, 0, 2 * std::numbers::pi);
-        art::SetColor(cr, 0.45, 0.32, 0.05);
-        cairo_fill(cr);
-    }
-}
-
 void DrawFace(cairo_t* cr, RankLabels& labels, int suit, int rank, bool assist, double w,
               double h) {
     DrawBlank(cr, w, h);
@@ -203,15 +179,19 @@ void DrawFace(cairo_t* cr, RankLabels& labels, int suit, int rank, bool assist, 
     const double cx = w / 2;
     const double cy = h * 0.655;
     if (rank >= 11) {
-        // A framed panel, tinted with the suit's colour, holding the crown and the suit.
-        art::RoundedRect(cr, 14, 54, w - 29, h - 66, 6);
+        // A framed panel, tinted with the suit's colour, holding the court's own figure.
+        const double x = 14, y = 54, pw = w - 29, ph = h - 66;
+        art::RoundedRect(cr, x, y, pw, ph, 6);
         art::SetColor(cr, ink, 0.09);
         cairo_fill_preserve(cr);
+        cairo_save(cr);
+        cairo_clip(cr);
+        DrawCourtFigure(cr, suit, rank, ink, x, y, pw, ph);
+        cairo_restore(cr);
+        art::RoundedRect(cr, x, y, pw, ph, 6);
         cairo_set_line_width(cr, 1.6);
         art::SetColor(cr, 0.78, 0.60, 0.18);
         cairo_stroke(cr);
-        DrawCrown(cr, rank, cx, 70, 34, Rgb{0.96, 0.77, 0.22});
-        DrawSuit(cr, suit, cx, cy + 12, 48, ink);
     } else {
         DrawSuit(cr, suit, cx, cy, rank == 1 ? 74 : 62, ink);
     }

@@ -89,14 +89,14 @@ void CardScrollerCellView::UpdateImages() {
         if (landing != nullptr) landing->object().SetActive(false);
     }
 
+    // A trophy slot shows where the first row has no pile: a pile's slot shows the pile,
+    // even while its card is lifted, dealt in or changing suit.
     const bool firstRow = !card1 || card1->position == 0;
-    for (Image* trophy : trophySlotImages) {
+    for (size_t i = 0; i < 3; ++i) {
+        Image* trophy = trophySlotImages[i];
         if (trophy == nullptr) continue;
-        if (!firstRow) {
-            trophy->object().SetActive(false);
-        } else if (!trophy->object().activeSelf()) {
-            trophy->object().SetActive(true);
-        }
+        const bool shown = firstRow && !cards[i];
+        if (trophy->object().activeSelf() != shown) trophy->object().SetActive(shown);
     }
 
     if (reset_colors) {

@@ -127,6 +127,8 @@ class Engine : public Component {
     std::vector<SceneObject*> objectsToEnable;  // hidden by the finish animation
     bool game_started = false;
     bool first_game_played = false;
+    bool dealing = false;    // DrawCard runs: it gives the taps back when it ends
+    bool finishing = false;  // from a finished game's end to the next game's first turn
     int32_t gamesFinishedCount = 0;
 
     // --- Suit change ---
@@ -173,6 +175,9 @@ class Engine : public Component {
     void CheckIntroPopups();
     // The restart button.
     void ButtonRestart();
+    // The engine keeps the taps off while it deals, plays the finish or the suit window's
+    // card flies; a window that opens or closes meanwhile must not give them back.
+    bool BoardHeld() const;
     // Restart confirmed: abandons the game, or grades a stuck one, then starts anew.
     Routine CallButtonStart();
 

@@ -114,6 +114,10 @@ Routine Engine::StartPulseCycle() {
 
 Routine Engine::AnimateGameFinish(int32_t grade) {
     Main_References& refs = *Main_References::control;
+    // Nothing that opens a window may be pressed until the next game's first turn.
+    finishing = true;
+    can_click = false;
+    can_click_buttons = false;
     co_await refs.endOfFrame;
     if (SoundController* sound = SoundController::Instance(scene())) sound->Play_Finish();
     if (scrollRect != nullptr) scrollRect->scrollingEnabled = false;

@@ -7,6 +7,8 @@ namespace tw {
 using namespace links;
 
 void Engine::HandleResults() {
+    // Graded once: a later restart or any other path must not count it again.
+    if (already_changed_and_finished) return;
     GameControl& gc = Player();
     HeaderFooter& header = Header();
     const size_t piles = cardsList.size();
@@ -14,24 +16,12 @@ void Engine::HandleResults() {
     int32_t grade = 0;
     if (piles == 1 && !already_changed) {
         grade = 1;
-        gc.trophies_diamond += 1;
-        gc.trophies_diamond_other += 1;
+        gc.CountTrophy(grade);
         popup_diamond = true;
-    } else if (piles == 1) {
-        grade = 2;
-        gc.trophies_gold += 1;
-        gc.trophies_gold_other += 1;
-        AssignMinorTrophyPopup(1);
-    } else if (piles == 2) {
-        grade = 3;
-        gc.trophies_silver += 1;
-        gc.trophies_silver_other += 1;
-        AssignMinorTrophyPopup(2);
-    } else if (piles == 3) {
-        grade = 4;
-        gc.trophies_bronze += 1;
-        gc.trophies_bronze_other += 1;
-        AssignMinorTrophyPopup(3);
+    } else if (piles >= 1 && piles <= 3) {
+        grade = static_cast<int32_t>(piles) + 1;
+        gc.CountTrophy(grade);
+        AssignMinorTrophyPopup(grade - 1);
     } else if (already_changed) {
         // A failed game: the help page says why.
         Sound(scene()).Play_Fail();
@@ -47,17 +37,13 @@ void Engine::HandleResults() {
         header.StartRoutine(header.StartReplayIconFlashing());
     }
 
-    if (deckList.empty()) {
-        gc.games_played += 1;
-        gc.games_played_other += 1;
-        if (Social().IsLoggedIn()) gc.games_played_current += 1;
-    }
+    if (deckList.empty()) gc.CountGamePlayed(Social().IsLoggedIn());
     if (grade != 0) {
         if (gc.GetTotalTrophies() == 1) scene().settings().SetInt("FirstMedal", grade);
         Web().BuildSaveId();
         SaveResultToServer(grade);
     }
-    gc.advert_counter += 1;
+    gc.CountAdvertGame();
     gc.Save(false);
 
     game_started = false;
@@ -94,11 +80,18 @@ void Engine::SaveResultToServer(int32_t grade) {
 Routine Engine::WaitingForInternet(int32_t grade) {
     Main_References& refs = Refs();
     FacebookS& social = Social();
+    WebControl& web = Web();
+    // Settings that send nothing: no save will ever be on its way, so nothing to wait for.
+    if (!web.ServerSettingsUsable()) co_return;
+    MainWindow& window = Window();
     waiting_internet_window = true;
-    Window().PopupNoInternet();
+    window.PopupNoInternet();
     co_await refs.endOfFrame;
 
-    while (!(social.HasInternet() && social.first_login_success) && !skip_server_save) {
+    // Every way out of the connection window (Play On, OK, a close) ends the wait: the
+    // finish then goes on as after a save.
+    const auto left = [this] { return skip_server_save || !waiting_internet_window; };
+    while (!(social.HasInternet() && social.first_login_success) && !left()) {
         co_await refs.waitForSeconds02;
     }
     if (skip_server_save) {
@@ -107,19 +100,23 @@ Routine Engine::WaitingForInternet(int32_t grade) {
         co_return;
     }
 
-    if (!server_save_error) SaveResultToServer(grade);
-    while (!server_save_success && !server_save_error) co_await refs.waitForSeconds02;
+    // One save per finish: the one the end of the game sent (or its retry) is waited for.
+    if (!left() && !web.SaveOnItsWay()) SaveResultToServer(grade);
+    while (web.SaveOnItsWay() && !server_save_success && !server_save_error && !left()) {
+        co_await refs.waitForSeconds02;
+    }
     if (server_save_success) {
         Retry().SaveSuccess();
         server_save_error = false;
-        co_await refs.waitForSeconds1;
-    } else {
+        if (!left()) co_await refs.waitForSeconds1;
+    } else if (server_save_error) {
         Log::Info("ServerSaveError");
         server_save_error = false;
     }
+    skip_server_save = false;
 
-    MainWindow& window = Window();
-    window.HideWindow();
+    // Closed only while it still shows the connection window: the page after it stays.
+    if (window.current_window == 11 && window.window_is_active) window.HideWindow();
     // The connection window clears the flag when it closes after having moved in; a popup
     // hidden while still moving in, or never shown in place of another page, does not, so
     // the main window's full close ends the wait as well.

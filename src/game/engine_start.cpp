@@ -69,6 +69,7 @@ bool Engine::VideoAdvertDue() const {
 }
 
 void Engine::FirstGameStart() {
+    finishing = false;
     can_click = true;
     can_click_buttons = true;
     if (!Header().locks_active) Header().ToggleSuitChangeLocks(1);
@@ -105,6 +106,8 @@ void Engine::InitGame() {
     server_save_success = false;
     already_changed = false;
     already_changed_and_finished = false;
+    // A game never starts in the suit-change mode of the one before.
+    changing_suit = false;
     BuildDeck();
     if (drawCardText != nullptr) {
         drawCardText->enabled = true;
@@ -122,6 +125,7 @@ void Engine::InitGame() {
     if (header.suitChangeButtonBackground != nullptr) {
         header.suitChangeButtonBackground->sprite = Refs().sliderBackgroundWhite;
     }
+    header.UpdateForSuitChange();
 
     cards_pulsing = false;
     Ghost().ReturnGhostCardsHome();
@@ -185,6 +189,10 @@ void Engine::CheckIntroPopups() {
     }
 }
 
+bool Engine::BoardHeld() const {
+    return dealing || finishing || (windowSuit != nullptr && windowSuit->CardMoving());
+}
+
 void Engine::ButtonRestart() {
     if (!can_click) return;
     if (!game_started) {
@@ -202,9 +210,9 @@ Routine Engine::CallButtonStart() {
     GameControl& gc = Player();
     if (!deckList.empty()) {
         // Abandoned: no result.
-        gc.advert_counter += 1;
+        gc.CountAdvertGame();
         gc.Save(false);
-    } else {
+    } else if (!already_changed_and_finished) {
         HandleResults();
         // The finish animation leads to the next game.
         if (cardsList.size() <= 3) co_return;

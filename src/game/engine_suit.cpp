@@ -40,6 +40,11 @@ void Engine::BuildPracticeString() {
 }
 
 void Engine::ButtonSavePracticeString(int32_t difficulty) {
+    // Built when the game first got stuck; before that the text is another game's.
+    if (!practiceStringBuilt) {
+        Log::Warning("No practice string: this game has not been stuck yet");
+        return;
+    }
     practice_string_difficulty = difficulty;
     Web().SavePracticeString();
 }

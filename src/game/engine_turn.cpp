@@ -20,6 +20,7 @@ Routine Engine::DrawCard() {
     Main_References& refs = Refs();
     CardScrollerController& board = Board();
     HeaderFooter& header = Header();
+    dealing = true;
     can_click = false;
     combo_count = 0;
     SetScrolling(false);
@@ -73,6 +74,7 @@ Routine Engine::DrawCard() {
         }
     }
 
+    dealing = false;
     can_click = true;
     can_click_buttons = true;
 

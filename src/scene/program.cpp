@@ -111,7 +111,7 @@ int RunProgram(const std::vector<std::string>& args) {
     UrlOpener urlOpener(!o.headless);
     SceneBuilder builder(scene, art,
                          SceneServices{&audio, &pointerInput, paths.dataDir, &http, &config,
-                                       &urlOpener, paths.cacheDir, &clips});
+                                       &urlOpener, paths.cacheDir, &clips, o.developer});
     builder.Build();
     artCache.SaveInBackground(scene);
     MixerHandOver mixerHandOver(mixer, audio, scene);

@@ -26,6 +26,7 @@ struct SceneServices {
     UrlOpener* urlOpener = nullptr;       // none: outside addresses are only recorded
     std::filesystem::path cacheFolder{};  // downloads (game-data bundles); empty: none kept
     ClipMaking* clips = nullptr;          // the sound clips in the making; none: made here
+    bool developer = false;               // the developer controls are shown
 };
 
 // Builds the program's scene: every object, its placement, its art and its wiring. Each

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <utility>
 
 #include "platform/art/art_book.h"
 #include "platform/core/scene.h"
@@ -13,14 +14,105 @@
 namespace tw {
 namespace {
 
-// One chain link: a white rounded ring, tinted by the connection state.
+constexpr double kPi = 3.14159265358979323846;
+
+// A colour family as the hub's buttons have it: light top, darker bottom, edge.
+struct Tone {
+    art::Rgb top, bottom, edge;
+};
+constexpr Tone kOffline{{0.99, 0.47, 0.42}, {0.82, 0.14, 0.16}, {0.52, 0.06, 0.08}};
+constexpr Tone kOnline{{0.45, 0.86, 0.40}, {0.12, 0.60, 0.24}, {0.04, 0.36, 0.13}};
+
+// Two chain links, one through the other, white and grey so that the state's tint colours
+// them; the dark outline stays.
 SpriteRef MakeLinkSprite(const ArtBook& book) {
     return book.Make("connection-link", 72, 40, [](cairo_t* cr) {
-        art::RoundedRect(cr, 4, 4, 64, 32, 16);
-        art::SetColor(cr, 1, 1, 1);
-        cairo_set_line_width(cr, 7);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        auto link = [cr](double x) { art::RoundedRect(cr, x, 9, 36, 22, 11); };
+        for (double x : {5.0, 31.0}) {
+            link(x);
+            cairo_set_line_width(cr, 9);
+            art::SetColor(cr, 0.22, 0.24, 0.28);
+            cairo_stroke(cr);
+            link(x);
+            cairo_set_line_width(cr, 5);
+            cairo_pattern_t* p = cairo_pattern_create_linear(0, 9, 0, 31);
+            cairo_pattern_add_color_stop_rgb(p, 0, 1, 1, 1);
+            cairo_pattern_add_color_stop_rgb(p, 1, 0.72, 0.74, 0.78);
+            cairo_set_source(cr, p);
+            cairo_stroke(cr);
+            cairo_pattern_destroy(p);
+        }
+        // The first link passes over the second at the top: it is drawn again there.
+        cairo_save(cr);
+        cairo_rectangle(cr, 28, 0, 16, 20);
+        cairo_clip(cr);
+        link(5);
+        cairo_set_line_width(cr, 9);
+        art::SetColor(cr, 0.22, 0.24, 0.28);
         cairo_stroke(cr);
+        link(5);
+        cairo_set_line_width(cr, 5);
+        art::SetColor(cr, 1, 1, 1);
+        cairo_stroke(cr);
+        cairo_restore(cr);
     });
+}
+
+// The connection's badge: a round glossy button face in the state's colour with a white
+// signal on it, struck through while offline.
+void DrawSignalBadge(cairo_t* cr, int s, Tone t, bool offline) {
+    const double c = s / 2.0, R = s / 2.0 - 4;
+    cairo_arc(cr, c, c + 3, R, 0, 2 * kPi);
+    art::SetColor(cr, 0, 0, 0, 0.3);
+    cairo_fill(cr);
+    cairo_arc(cr, c, c, R, 0, 2 * kPi);
+    art::FillVerticalPreserve(cr, c - R, c + R, t.bottom, t.edge);
+    cairo_new_path(cr);
+    cairo_arc(cr, c, c, R - 6, 0, 2 * kPi);
+    art::FillVerticalPreserve(cr, c - R, c + R, t.top, t.bottom);
+    cairo_set_line_width(cr, 1.5);
+    art::SetColor(cr, 1, 1, 1, 0.5);
+    cairo_stroke(cr);
+    // A sheen over the upper half.
+    cairo_save(cr);
+    cairo_scale(cr, 1, 0.55);
+    cairo_arc(cr, c, (c - R * 0.45) / 0.55, R * 0.7, 0, 2 * kPi);
+    cairo_restore(cr);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, c - R, 0, c);
+    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.5);
+    cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+
+    // The signal: a dot and three arcs rising from it, outlined in the edge colour.
+    const double k = s / 120.0, base = c + 24 * k;
+    auto signal = [&] {
+        for (double r : {16.0, 30.0, 44.0}) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, c, base, r * k, -0.75 * kPi, -0.25 * kPi);
+        }
+    };
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (auto [width, colour] : {std::pair{13.0, t.edge}, std::pair{8.0, art::Rgb{1, 1, 1}}}) {
+        signal();
+        cairo_set_line_width(cr, width * k);
+        art::SetColor(cr, colour);
+        cairo_stroke(cr);
+        cairo_arc(cr, c, base, (width / 2 + 3) * k, 0, 2 * kPi);
+        cairo_fill(cr);
+        if (offline) {
+            cairo_move_to(cr, c - 30 * k, c - 30 * k);
+            cairo_line_to(cr, c + 30 * k, c + 30 * k);
+            cairo_stroke(cr);
+        }
+    }
+}
+
+SpriteRef MakeBadge(const ArtBook& book, const char* name, Tone t, bool offline) {
+    return book.Make(name, 120, 120,
+                     [t, offline](cairo_t* cr) { DrawSignalBadge(cr, 120, t, offline); });
 }
 
 }  // namespace
@@ -33,8 +125,13 @@ void BuildConnectionWindow(Scene& scene, const ArtBook& book, SceneObject& sub,
     InternetRetry* retry = scene.FindComponent<InternetRetry>(true);
 
     SpriteRef link = MakeLinkSprite(book);
-    Image& face = kit.Picture("IconFace", &sub, {0, 120}, {120, 120},
-                              refs != nullptr ? refs->iconFaceDead : nullptr);
+    const SpriteRef offline = MakeBadge(book, "connection-offline", kOffline, true);
+    const SpriteRef online = MakeBadge(book, "connection-online", kOnline, false);
+    // The badge between its two chains, on a plate like the header's boxes.
+    Image& plate = kit.Picture("Plate", &sub, {0, 122}, {380, 140},
+                               refs != nullptr ? refs->sliderBackgroundWhite : nullptr);
+    plate.sliced = true;
+    Image& face = kit.Picture("IconFace", &sub, {0, 120}, {120, 120}, offline);
     Image& link1 = kit.Picture("IconLink1", &sub, {-120, 120}, {72, 40}, link);
     Image& link2 = kit.Picture("IconLink2", &sub, {120, 120}, {72, 40}, link);
     Text& noInternet = kit.Label(&sub, {0, -10}, {400, 110},
@@ -66,10 +163,8 @@ void BuildConnectionWindow(Scene& scene, const ArtBook& book, SceneObject& sub,
     retry->textYesInternet = &yesInternet;
     retry->buttonOK = &ok;
     retry->buttonContinue = &goOn;
-    if (refs != nullptr) {
-        retry->faceNoInternet = refs->iconFaceDead;
-        retry->faceYesInternet = refs->iconFaceShy;
-    }
+    retry->faceNoInternet = offline;
+    retry->faceYesInternet = online;
 }
 
 }  // namespace tw

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/list/list_view.h"
+#include "platform/ui/button.h"
 #include "platform/ui/clip_area.h"
 #include "state/main_references.h"
 #include "windows/main_window.h"
@@ -133,6 +134,7 @@ void BuildFriendsWindow(const WindowLayoutKit& kit, SceneObject& sub, MainWindow
             "Invite friends: each one who plays earns you suit changes!", 18);
     Image& share = PictureButton(kit, "ButtonShare", &invite.object(), {160, 0}, {120, 50},
                                  refs.buttonGreen, [&window] { window.ShareGame(); });
+    window.shareButtons.push_back(share.object().GetComponent<Button>());
     Caption(kit, &share.object(), {0, 2}, {110, 40}, "Share", 22, kWhite, true);
 }
 
@@ -167,11 +169,15 @@ void BuildShopWindow(const WindowLayoutKit& kit, SceneObject& sub, MainWindow& w
     for (const Offer& o : offers) {
         Image& b =
             PictureButton(kit, o.name, &sub, {40, o.y}, {300, 70}, refs.buttonGreen, o.onClick);
+        if (std::string(o.name) == "ButtonShareGame")
+            window.shareButtons.push_back(b.object().GetComponent<Button>());
         Caption(kit, &b.object(), {0, 2}, {290, 60}, o.caption, 26, kWhite, true);
-        Image& arrow = kit.Picture("ShopArrow", &sub, {-160, o.y}, {54, 40}, refs.sliderFillYellow);
+        Image& arrow = kit.Picture("ShopArrow", &sub, {-160, o.y}, {54, 40}, refs.arrowRight);
         arrow.object().AddComponent<ShopArrowAnim>();
     }
-    Caption(kit, &sub, {40, -40}, {300, 26}, "free suit changes for each video", 18, kMuted);
+    window.textVideoReward =
+        &Caption(kit, &sub, {40, -40}, {300, 26}, "free suit changes for each video", 18, kMuted);
+    window.textVideoReward->maxFontSize = 18;  // one line, whatever the number
     window.textSharePhrase = &Caption(kit, &sub, {40, -160}, {300, 26}, "", 18, kMuted);
     Caption(kit, &sub, {0, -250}, {420, 60}, "Finish long runs of moves to earn more!", 20,
             kAccent);
@@ -181,7 +187,7 @@ void BuildRewardPopups(const WindowLayoutKit& kit, MainWindow& window) {
     const Main_References& refs = Refs();
     auto ok = [&](SceneObject* page, float y) {
         kit.CaptionButton("ButtonOk", page, {0, y}, {220, 64}, refs.buttonGreen, kWhite, "OK",
-                          [&window] { window.ButtonClose(); });
+                          [&window] { window.Clicked(); });
     };
     SceneObject& diamond = *window.subWindows[3];
     kit.Picture("Trophy", &diamond, {0, 90}, {200, 200}, refs.trophyDiamond);

@@ -112,6 +112,17 @@ void SceneBuilder::BuildHeader() {
         Text& count = kit.Label(&slot.object(), {0, -22}, {54, 22}, "0", 17, kInk, true);
         count.wrap = false;
         *counts[i] = &count;
+        // The diamond box tells about the diamond trophy, the others give the trophy values;
+        // like the view buttons they wait while taps are off or the header flips.
+        MakeButton(slot, [&engine, &bar, diamond = i == 0] {
+            MainWindow* window = Main_References::control->mainWindowScript;
+            if (window == nullptr || !engine.can_click_buttons || bar.headerAnimating()) return;
+            if (diamond) {
+                window->ButtonDiamondTrophy();
+            } else {
+                window->ButtonTrophyInfo();
+            }
+        });
         bar.medalStatsBackgrounds.push_back(&slot.object());
         bar.medalIcons.push_back(&icon.object());
         trophy.trophyRects[i] = &icon.object();
@@ -215,6 +226,7 @@ void SceneBuilder::BuildHeader() {
         Image& next = kit.Picture("drawCardImage", deck, {-2, 2},
                                   {CardArt::kWidth * s, CardArt::kHeight * s}, refs.cardBackSprite);
         bar.drawCardImage = &next;
+        bar.deckStack = deck->GetComponent<Image>();
     }
 
     // --- Over everything on the table: the bar's pointer arrow and the trophy ---

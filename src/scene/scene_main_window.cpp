@@ -32,6 +32,8 @@ void SceneBuilder::BuildMainWindow() {
     MainWindow& window = MakeMainWindow(
         scene_, art_, canvas_ != nullptr ? canvas_->GetComponent<Canvas>() : nullptr);
     UseUrlOpener(window, services_.urlOpener);
+    if (services_.developer && window.developerControls != nullptr)
+        window.developerControls->SetActive(true);
     if (Engine* engine = scene_.FindComponent<Engine>(true)) engine->mainWindow = &window;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/app/url_opener.h"
+#include "platform/ui/button.h"
 #include "scene/scene_window_pages.h"
 #include "windows/main_window.h"
 #include "windows/window_art.h"
@@ -27,7 +28,7 @@ void BuildMenuPage(const WindowLayoutKit& kit, SceneObject& page, MainWindow& w,
         std::function<void()> onClick;
     };
     kit.CaptionButton("ButtonNewGame", &page, {0, 215}, {400, 72}, art.button, kGold, "New Game",
-                      [&w] { w.ButtonNewGame(); });
+                      [&w] { w.ButtonMenuNewGame(); });
     // Two columns of page switches and links.
     const Entry grid[] = {
         {"ButtonSettings", "Settings", kGreen, [&w] { w.ButtonSettings(); }},
@@ -46,10 +47,28 @@ void BuildMenuPage(const WindowLayoutKit& kit, SceneObject& page, MainWindow& w,
         const float x = i % 2 == 0 ? -102.0f : 102.0f;
         const float y = 125.0f - 82.0f * static_cast<float>(i / 2);
         Text* caption = nullptr;
-        kit.CaptionButton(grid[i].name, &page, {x, y}, {196, 66}, art.button, grid[i].tint,
-                          grid[i].caption, grid[i].onClick, &caption);
+        Button& b = kit.CaptionButton(grid[i].name, &page, {x, y}, {196, 66}, art.button,
+                                      grid[i].tint, grid[i].caption, grid[i].onClick, &caption);
         caption->fontSize = 23;
+        const std::string name = grid[i].name;
+        if (name == "ButtonEmail") w.buttonEmail = &b;
+        if (name == "ButtonContactUs") w.buttonContactUs = &b;
+        if (name == "ButtonShare") w.shareButtons.push_back(&b);
     }
+    // Developers send the stuck row of the game as a practice string, with a difficulty;
+    // hidden unless the program was started with --developer.
+    SceneObject& developer = kit.Make("DeveloperControls", &page, {102, -285}, {196, 66});
+    const char* levels[] = {"Easy", "Mid", "Hard"};
+    for (int32_t d = 1; d <= 3; ++d) {
+        Text* caption = nullptr;
+        kit.CaptionButton(
+            std::string("ButtonPractice") + levels[d - 1], &developer,
+            {static_cast<float>(d - 2) * 66, 0}, {62, 66}, art.button, kGray, levels[d - 1],
+            [&w, d] { w.ButtonSavePracticeString(d); }, &caption);
+        caption->fontSize = 16;
+    }
+    developer.SetActive(false);
+    w.developerControls = &developer;
 }
 
 void BuildTipsPage(const WindowLayoutKit& kit, SceneObject& page, MainWindow& w,

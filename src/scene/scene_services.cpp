@@ -31,34 +31,24 @@ SpriteRef MissingPicture(const ArtBook& art) {
     });
 }
 
-// Keeps its object just below the bottom edge of the main window's frame, whose size
-// follows the sub-window shown.
-class BelowFrame : public Component {
-  public:
-    const MainWindow* window = nullptr;
-
-  protected:
-    void Update() override {
-        if (window != nullptr && window->windowRect != nullptr) {
-            object().localPosition = {0, -window->windowRect->size.y / 2 - 40, 0};
-        }
-    }
-    // Follows the window, which moves only in frames that run anyway.
-    double UpdateDueIn() const override { return kNotDue; }
-};
-
 // The frame's social log-in button; its background is what the window animates, and the
-// window hides it once the player is logged in.
+// window places it at the frame's foot and hides it once the player is logged in.
 void BuildLoginButton(Scene& scene, MainWindow& window, FacebookS& social) {
     if (window.m_Window1 == nullptr) return;
     WindowLayoutKit kit{scene};
+    const Main_References* refs = Main_References::control;
     SceneObject& frame = window.m_Window1->object();
-    Image& background = kit.Picture("ButtonLoginFacebookBackground", &frame, {0, 0}, {222, 60},
-                                    nullptr, Color{0.55f, 0.68f, 0.95f, 1});
-    background.object().AddComponent<BelowFrame>().window = &window;
-    window.buttonLoginFacebookBackground = &background.object().AddComponent<PanelAnimator>();
-    kit.CaptionButton("ButtonLoginFacebook", &background.object(), {0, 0}, {210, 52}, nullptr,
-                      Color{0.23f, 0.35f, 0.60f, 1}, "Log In", [&social] { social.FB_Login(); });
+    SceneObject& background = kit.Make("ButtonLoginFacebookBackground", &frame, {0, 0}, {220, 44});
+    window.buttonLoginFacebookBackground = &background.AddComponent<PanelAnimator>();
+    Text* caption = nullptr;
+    Button& button = kit.CaptionButton(
+        "ButtonLoginFacebook", &background, {0, 0}, {220, 44},
+        refs != nullptr ? refs->buttonBlue : nullptr, Color{1, 1, 1, 1}, "Log In",
+        [&social] { social.FB_Login(); }, &caption);
+    caption->fontSize = 22;
+    caption->object().localPosition.x = 18;  // beside the social icon
+    kit.Picture("SocialIcon", &button.object(), {-66, 2}, {34, 34},
+                refs != nullptr ? refs->iconSocial : nullptr);
 }
 
 }  // namespace

@@ -58,6 +58,11 @@ Routine AssetManager::LoadGameData() {
 }
 
 Routine AssetManager::UpdateData(uint32_t version) {
+    // A reply without the key reads as 0, which names no version at all.
+    if (version == 0) {
+        Log::Warning("No game-data version named: nothing is downloaded");
+        co_return;
+    }
     co_await EndOfFrameWhile{[this] { return downloading; }};
     // Against the version loaded in this run, not the saved one: a saved version whose
     // start-up load failed (offline, no cache) is still to be downloaded.
@@ -69,7 +74,12 @@ Routine AssetManager::UpdateData(uint32_t version) {
         Log::Info("Downloading New Version : " + std::to_string(version));
     }
     co_await EndOfFrameWhile{[this] { return downloading; }};
-    if (gameControl != nullptr) gameControl->Save(false);
+    if (gameControl != nullptr) {
+        // The saved version is the one whose parameters the game holds: one that could
+        // not be loaded is neither asked for at every start nor compared with every reply.
+        gameControl->version_game_data = version_loaded;
+        gameControl->Save(false);
+    }
 }
 
 Routine AssetManager::UpdateGameData(uint32_t version) {

@@ -85,8 +85,13 @@ void FacebookS::RestoreTimeScale() {
 
 void FacebookS::Resumed() {
     if (started && sdk != nullptr && sdk->IsInitialized()) sdk->ActivateApp();
-    // A screen of the SDK the player left by leaving the app never reports the game shown.
-    RestoreTimeScale();
+    // A screen of the SDK still waiting for its answer keeps the game paused behind it;
+    // one the player left by leaving the app never reports the game shown.
+    if (sdk != nullptr && sdk->CoversGame()) {
+        scene().time().timeScale = 0.0f;
+    } else {
+        RestoreTimeScale();
+    }
 }
 
 MainWindow* FacebookS::Window() const {

@@ -46,8 +46,12 @@ class FacebookS : public Component {
     bool HasInternet() const {
         return reachability != nullptr ? reachability->Verified() : internet_verified;
     }
-    const Reachability* reachability = nullptr;  // set in the scene
-    bool internet_verified = false;              // used while no checker is wired
+    Reachability* reachability = nullptr;  // set in the scene
+    bool internet_verified = false;        // used while no checker is wired
+    // A request ended without a response: the checker looks at the connection at once.
+    void RecheckInternet() {
+        if (reachability != nullptr) reachability->Recheck();
+    }
     // Whether the SDK reports a logged-in player.
     bool IsLoggedIn() const { return sdk != nullptr && sdk->IsLoggedIn(); }
 

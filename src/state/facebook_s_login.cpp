@@ -98,7 +98,11 @@ void FacebookS::OnFirstNameResult(const SocialGraphResult& result) {
     }
     if (gc != nullptr) gc->fbname = name;
     first_login_success = true;
+    // The friends listing runs once a run; without it nothing follows that would hide the
+    // log-in's loading panel.
+    const bool listing = gc != nullptr && gc->allow_fetch_friends;
     GetFriendInfo();
+    if (!listing && gc != nullptr) gc->internet_loaded = true;
 }
 
 void FacebookS::OnProfilePictureResult(const SocialGraphResult& result) {

@@ -85,10 +85,28 @@ UtcDateTime GameControl::NowServerTime() const {
 
 void GameControl::AddSuitChange(int32_t n) {
     // Wraps like the rest of the counters instead of overflowing.
-    suit_change_count =
-        static_cast<int32_t>(static_cast<uint32_t>(suit_change_count) + static_cast<uint32_t>(n));
+    suit_change_count = Counted(suit_change_count, n);
     if (HeaderFooter* header = Header()) header->UpdateSuitChangeCountText();
     Save(false);
+}
+
+void GameControl::CountTrophy(int32_t grade) {
+    int32_t* const counts[][2] = {{&trophies_diamond, &trophies_diamond_other},
+                                  {&trophies_gold, &trophies_gold_other},
+                                  {&trophies_silver, &trophies_silver_other},
+                                  {&trophies_bronze, &trophies_bronze_other}};
+    if (grade < 1 || grade > 4) return;
+    for (int32_t* c : counts[grade - 1]) *c = Counted(*c);
+}
+
+void GameControl::CountGamePlayed(bool loggedIn) {
+    games_played = Counted(games_played);
+    games_played_other = Counted(games_played_other);
+    if (loggedIn) games_played_current = Counted(games_played_current);
+}
+
+void GameControl::CountAdvertGame() {
+    advert_counter = Counted(advert_counter);
 }
 
 void GameControl::ResetLastAskedLogin() {

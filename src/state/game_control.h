@@ -19,7 +19,7 @@ namespace tw {
 
 class HeaderFooter;
 
-// The results not yet taken by the server that one save request carried.
+// The results not yet taken by the server that one save or user request carried.
 struct ResultsSent {
     int32_t trophies_diamond = 0;
     int32_t trophies_gold = 0;
@@ -35,7 +35,9 @@ struct ResultsSent {
 // pauses), game_control_save.cpp (the save file), game_control_rating.cpp (rating, scores,
 // ordinals and the friends board), game_control_replies.cpp (game-server replies, reminders).
 //
-// Every date-time here is UTC. Counters are plain 32-bit ints without an upper bound.
+// Every date-time here is UTC. Counters are plain 32-bit ints without an upper bound; the
+// save file and the server may hand over any value, so they count with Counted (wrapping
+// like the save counter) and never overflow.
 class GameControl : public Component {
   public:
     static GameControl* control;
@@ -170,6 +172,16 @@ class GameControl : public Component {
     UtcDateTime NowServerTime() const;
     // Adds suit changes to the stock, refreshes the header's count and saves.
     void AddSuitChange(int32_t n);
+    // value + n in defined 32-bit arithmetic: past the largest int it wraps to the lowest.
+    static int32_t Counted(int32_t value, int32_t n = 1) {
+        return static_cast<int32_t>(static_cast<uint32_t>(value) + static_cast<uint32_t>(n));
+    }
+    // A finished game's counts: the trophy of its grade (1 diamond ... 4 bronze; 0 none)
+    // in the all-time and not-yet-sent counters, the games played (the season's too when
+    // logged in) and the advert counter.
+    void CountTrophy(int32_t grade);
+    void CountGamePlayed(bool loggedIn);
+    void CountAdvertGame();
     void ResetLastAskedLogin();
 
     // --- Game-server replies and reminders (game_control_replies.cpp) ---
@@ -178,7 +190,10 @@ class GameControl : public Component {
     // The save reply. `sent` are the results not yet taken that its request carried:
     // only those are taken off, so a game finished meanwhile keeps its count.
     void HandleSaveUser(const std::string& text, const ResultsSent& sent);
-    void HandleFetchUserData(const std::string& text);
+    // The user reply. Like the save reply it takes off only the results its own request
+    // carried: those finished while it was on its way stay to be sent, and stay counted
+    // in the totals and games the server's record replaces.
+    void HandleFetchUserData(const std::string& text, const ResultsSent& sent);
     void HandleFetchFriends(const std::string& text);
     void HandleFetchRank(const std::string& text);
     // At most one reminder page per call, by whole days since the last of each kind.
@@ -231,6 +246,9 @@ class GameControl : public Component {
     // Set when the save file found at start could neither be read nor moved aside: it is
     // not written over in this run.
     bool keepSaveFile_ = false;
+    // The finished game (the engine's count of finished games) whose trophy a reply of
+    // "user does not exist" has already added to the season counts.
+    int32_t seasonCountedGame_ = -1;
     HeaderFooter* Header() const;
 };
 

@@ -45,6 +45,7 @@ void MarkRanked(bool ranked) {
 }
 
 void StartDataUpdate(uint32_t version) {
+    if (version == 0) return;  // a reply without the key names no version
     Log::Info("FetchNewServerInfo");
     if (AssetManager* assets = AssetManager::control) {
         assets->StartRoutine(assets->UpdateData(version));
@@ -70,6 +71,10 @@ int32_t Minus(int32_t have, int32_t taken) {
     const int64_t left = static_cast<int64_t>(have) - taken;
     return static_cast<int32_t>(std::clamp<int64_t>(left, 0, INT32_MAX));
 }
+int32_t Plus(int32_t server, int32_t pending) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(static_cast<int64_t>(server) + pending, INT32_MIN, INT32_MAX));
+}
 
 }  // namespace
 
@@ -93,7 +98,7 @@ void GameControl::HandleSaveUser(const std::string& text, const ResultsSent& sen
                                             &trophies_silver_current, &trophies_bronze_current};
     const bool graded = info.trophy_type_added >= 1 && info.trophy_type_added <= 4;
     const size_t grade = graded ? static_cast<size_t>(info.trophy_type_added - 1) : 0;
-    if (info.is_rolling == 1 && graded) *rolling[grade] += 1;
+    if (info.is_rolling == 1 && graded) *rolling[grade] = Counted(*rolling[grade]);
     if (info.rolled_over) {
         if (MainWindow* window = Window()) window->WindowRolledOver(info.rating_version);
         gameData.rating_version = info.rating_version;
@@ -104,7 +109,7 @@ void GameControl::HandleSaveUser(const std::string& text, const ResultsSent& sen
         games_played_current = 1;
     }
     if (!info.already_saved) {
-        if (graded) *season[grade] += 1;
+        if (graded) *season[grade] = Counted(*season[grade]);
         trophies_diamond_other = Minus(trophies_diamond_other, sent.trophies_diamond);
         trophies_gold_other = Minus(trophies_gold_other, sent.trophies_gold);
         trophies_silver_other = Minus(trophies_silver_other, sent.trophies_silver);
@@ -120,16 +125,23 @@ void GameControl::HandleSaveUser(const std::string& text, const ResultsSent& sen
     if (Engine::main != nullptr) Engine::main->server_save_success = true;
 }
 
-void GameControl::HandleFetchUserData(const std::string& text) {
+void GameControl::HandleFetchUserData(const std::string& text, const ResultsSent& sent) {
     WebControl* web = WebControl::control;
     if (text != "user does not exist") {
         const UserInfo info = ReadJsonRecord<UserInfo>(text);
-        trophies_diamond = info.trophies_diamond;
-        trophies_gold = info.trophies_gold;
-        trophies_silver = info.trophies_silver;
-        trophies_bronze = info.trophies_bronze;
-        games_played = info.games_played;
-        games_played_current = info.games_played_current;
+        // What was finished while the request was on its way: the server's record does
+        // not hold it yet.
+        trophies_diamond_other = Minus(trophies_diamond_other, sent.trophies_diamond);
+        trophies_gold_other = Minus(trophies_gold_other, sent.trophies_gold);
+        trophies_silver_other = Minus(trophies_silver_other, sent.trophies_silver);
+        trophies_bronze_other = Minus(trophies_bronze_other, sent.trophies_bronze);
+        games_played_other = Minus(games_played_other, sent.games_played);
+        trophies_diamond = Plus(info.trophies_diamond, trophies_diamond_other);
+        trophies_gold = Plus(info.trophies_gold, trophies_gold_other);
+        trophies_silver = Plus(info.trophies_silver, trophies_silver_other);
+        trophies_bronze = Plus(info.trophies_bronze, trophies_bronze_other);
+        games_played = Plus(info.games_played, games_played_other);
+        games_played_current = Plus(info.games_played_current, games_played_other);
         if (!info.friend_count_server.empty() &&
             info.friend_count_server.find('x') != std::string::npos && web != nullptr) {
             web->UpdateFriendCountServer();
@@ -144,11 +156,6 @@ void GameControl::HandleFetchUserData(const std::string& text) {
         trophies_gold_current = info.trophies_gold_current;
         trophies_silver_current = info.trophies_silver_current;
         trophies_bronze_current = info.trophies_bronze_current;
-        trophies_diamond_other = 0;
-        trophies_gold_other = 0;
-        trophies_silver_other = 0;
-        trophies_bronze_other = 0;
-        games_played_other = 0;
         last_server_update = info.last_server_update;
         if (info.player_rank != 0) {
             player_rank = info.player_rank;
@@ -166,17 +173,22 @@ void GameControl::HandleFetchUserData(const std::string& text) {
         }
         if (HeaderFooter* header = Header()) header->InitMedalStats();
     } else {
-        // The server does not know the player yet: the result just won counts this season.
+        // The server does not know the player yet: the result just won counts this season,
+        // once however many such replies come for it.
         timer_fetch_rank_active = true;
         MarkRanked(false);
         if (web != nullptr) {
             web->first_fetch_success = true;
             web->fetching_user_data = false;
         }
-        const int32_t grade = Engine::main != nullptr ? Engine::main->last_trophy_earned : 0;
+        const Engine* engine = Engine::main;
+        const int32_t grade = engine != nullptr ? engine->last_trophy_earned : 0;
         int32_t* season[] = {&trophies_diamond_current, &trophies_gold_current,
                              &trophies_silver_current, &trophies_bronze_current};
-        if (grade >= 1 && grade <= 4) *season[grade - 1] += 1;
+        if (grade >= 1 && grade <= 4 && engine->gamesFinishedCount != seasonCountedGame_) {
+            *season[grade - 1] = Counted(*season[grade - 1]);
+            seasonCountedGame_ = engine->gamesFinishedCount;
+        }
     }
     if (friend_count > 0) {
         if (web != nullptr) web->FetchFriends();

@@ -690,6 +690,39 @@ void DrawSocial(cairo_t* cr, int s) {
     cairo_restore(cr);
 }
 
+// A chunky arrow pointing right, in the buttons' yellow with their darker edge and sheen.
+void DrawArrowRight(cairo_t* cr, int w, int h, Tone t) {
+    const double m = 3, shaft = h * 0.26, headX = w * 0.52;
+    auto path = [&](double dy) {
+        cairo_move_to(cr, m, h / 2.0 - shaft + dy);
+        cairo_line_to(cr, headX, h / 2.0 - shaft + dy);
+        cairo_line_to(cr, headX, m + dy);
+        cairo_line_to(cr, w - m, h / 2.0 + dy);
+        cairo_line_to(cr, headX, h - m - 2 + dy);
+        cairo_line_to(cr, headX, h / 2.0 + shaft + dy);
+        cairo_line_to(cr, m, h / 2.0 + shaft + dy);
+        cairo_close_path(cr);
+    };
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    path(2);
+    art::SetColor(cr, 0, 0, 0, 0.28);
+    cairo_fill(cr);
+    path(0);
+    art::FillVerticalPreserve(cr, m, h - m, t.top, t.bottom);
+    cairo_set_line_width(cr, 2.2);
+    art::SetColor(cr, t.edge);
+    cairo_stroke(cr);
+    // A sheen along the upper half of the shaft and head.
+    cairo_move_to(cr, m + 4, h / 2.0 - shaft + 3);
+    cairo_line_to(cr, headX + 2, h / 2.0 - shaft + 3);
+    cairo_line_to(cr, headX + 2, m + 7);
+    cairo_line_to(cr, w - m - 9, h / 2.0 - 2);
+    cairo_line_to(cr, m + 4, h / 2.0 - 2);
+    cairo_close_path(cr);
+    art::SetColor(cr, 1, 1, 1, 0.35);
+    cairo_fill(cr);
+}
+
 }  // namespace
 
 void PaintHub(Main_References& refs, const ArtBook& book) {
@@ -754,6 +787,8 @@ void PaintHub(Main_References& refs, const ArtBook& book) {
     constexpr int is = 64;
     refs.iconPlay = book.Make("icon-play", is, is, [](cairo_t* cr) { DrawPlay(cr, is); });
     refs.iconReplay = book.Make("icon-replay", is, is, [](cairo_t* cr) { DrawReplay(cr, is); });
+    refs.arrowRight =
+        book.Make("arrow-right", 54, 40, [](cairo_t* cr) { DrawArrowRight(cr, 54, 40, kYellow); });
 
     auto button = [&](const char* name, int w, int h, SliceBorder b, Tone t, bool rim) {
         return book.MakeSliced(name, w, h, b, [=](cairo_t* cr) { DrawButton(cr, w, h, t, rim); });
@@ -766,6 +801,7 @@ void PaintHub(Main_References& refs, const ArtBook& book) {
     refs.buttonGreen = button("button-green", 160, 56, rimmed, kGreen, true);
     refs.buttonYellow = button("button-yellow", 160, 56, rimmed, kYellow, true);
     refs.buttonGray = button("button-gray", 160, 56, rimmed, kGray, true);
+    refs.buttonBlue = button("button-blue", 160, 56, rimmed, kBlue, true);
 
     auto banner = [&](const char* name, Tone t) {
         return book.MakeSliced(name, 400, 70, {64, 64, 22, 22},

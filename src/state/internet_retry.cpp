@@ -30,6 +30,17 @@ void InternetRetry::Started() {
     if (Main_References::control != nullptr) Main_References::control->internetRetryScript = this;
 }
 
+void InternetRetry::EndChecking() {
+    const bool running = window_is_active;
+    window_is_active = false;
+    ++flashingRun_;  // the routine ends at its next step
+    if (!running) return;
+    LoadingEffect::Stop(scene(), kLoadingEffectId);
+    if (Main_References::control != nullptr && Main_References::control->mainWindowScript) {
+        Main_References::control->mainWindowScript->RestoreBannerTitleSize();
+    }
+}
+
 void InternetRetry::SaveSuccess() {
     Log::Info("SaveSuccess");
 }

@@ -16,8 +16,8 @@ class Text;
 // The connection window's content (the main window's sub-window 11): while it is open it
 // checks the connection every 0.5 s and shows the offline or the restored state, with
 // the loading effect 1 turning. It also gives the log line of a successful server save.
-// The component lives on an object of its own, so its routine outlives the window's
-// closing by the one refresh that follows it.
+// The component lives on an object of its own; the main window ends its routine when
+// the window closes, before whatever follows opens.
 class InternetRetry : public Component {
   public:
     static constexpr int kLoadingEffectId = 1;
@@ -41,6 +41,9 @@ class InternetRetry : public Component {
     // The checking routine, started by the main window when sub-window 11 has moved in.
     // Starting it again ends the one before, so one routine checks at a time.
     Routine StartLinkFlashing();
+    // The window has closed: the checking routine ends without another refresh (which
+    // would write over the banner of the page that follows) and the loading effect stops.
+    void EndChecking();
     // Logs "SaveSuccess".
     void SaveSuccess();
 

@@ -47,8 +47,9 @@ class Main_References : public Component {
     SpriteRef levelFrameDefault, levelFrameSuitChange, levelFrameCurrent;
     SpriteRef suitHeart, suitSpade, suitClub, suitDiamond;
     SpriteRef iconPlay, iconReplay;
+    SpriteRef arrowRight;  // a pointer arrow, as on the shop page
     SpriteRef buttonBorderlessYellow, buttonborderlessRed, buttonBorderlessGreen, buttonGreen,
-        buttonYellow, buttonGray;
+        buttonYellow, buttonGray, buttonBlue;
     SpriteRef bannerGreen, bannerRed, bannerYellow;
     SpriteRef iconFaceDead, iconFaceShy, iconSocial;
     SpriteRef levelBackgroundGreen, levelBackgroundRed;

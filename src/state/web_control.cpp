@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <utility>
 
 #include "game/engine.h"
@@ -62,6 +63,40 @@ const WaitSeconds& Wait(int seconds) {
     return refs != nullptr ? refs->waitForSeconds1 : one;
 }
 
+// The number of characters (code points) of a UTF-8 text; none when it is not UTF-8.
+std::optional<size_t> Utf8Length(std::string_view text) {
+    size_t count = 0;
+    for (size_t i = 0; i < text.size(); ++count) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        size_t more = 0;
+        uint32_t cp = lead;
+        if (lead >= 0xF5) {
+            return std::nullopt;
+        } else if (lead >= 0xF0) {
+            more = 3, cp = lead & 0x07u;
+        } else if (lead >= 0xE0) {
+            more = 2, cp = lead & 0x0Fu;
+        } else if (lead >= 0xC2) {
+            more = 1, cp = lead & 0x1Fu;
+        } else if (lead >= 0x80) {
+            return std::nullopt;  // a continuation byte, or an overlong two-byte lead
+        }
+        if (text.size() - i <= more) return std::nullopt;  // cut off
+        for (size_t k = 1; k <= more; ++k) {
+            const auto c = static_cast<unsigned char>(text[i + k]);
+            if ((c & 0xC0u) != 0x80u) return std::nullopt;
+            cp = (cp << 6) | (c & 0x3Fu);
+        }
+        // Overlong forms, surrogates and what lies past the last code point.
+        if ((more == 2 && cp < 0x800) || (more == 3 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+            (cp >= 0xD800 && cp <= 0xDFFF)) {
+            return std::nullopt;
+        }
+        i += more + 1;
+    }
+    return count;
+}
+
 }  // namespace
 
 void WebControl::Created() {
@@ -98,7 +133,10 @@ bool WebControl::ServerSettingsUsable() {
         Log::Error("The game server address is refused (" + why + "): the game server is not used");
     } else if (server_url.back() != '/') {
         Log::Error("The game server address must end in \"/\": the game server is not used");
-    } else if (hash_salt.size() != kSaltLength) {
+    } else if (const std::optional<size_t> length = Utf8Length(hash_salt); !length) {
+        Log::Error("The request salt is not UTF-8 text: the game server is not used");
+    } else if (*length != kSaltLength) {
+        // Characters, not bytes: the salt becomes UTF-8 only for the hash.
         Log::Error("The request salt is not " + Num(kSaltLength) +
                    " characters long: the game server is not used");
     } else {
@@ -184,15 +222,23 @@ void WebControl::SaveUser(int32_t trophyType) {
     current_request = BuildFormPost("tarn_saveuser2.php", kSaveUser, std::move(fields),
                                     g.fb_token + Num(g.saves));
     last_save_request = current_request;
-    SendCurrentRequest(Completion::FormPost);
+    // Saves one after another: parallel chains of retries would multiply the requests.
+    if (saveRetryWaiting_) return;  // the retry sends this one
+    if (saveSending_) {
+        saveFollowing_ = true;
+        followingTrophyType_ = trophyType;
+        return;
+    }
+    saveSending_ = SendCurrentRequest(Completion::FormPost);
 }
 
 void WebControl::FetchUserData() {
     if (gameControl == nullptr) return;
     GameControl& g = *gameControl;
+    // A log-in starts only from the player's own action, never from a fetch.
     if (g.fb_token.find('x') == std::string::npos) {
-        if (FacebookS::controls != nullptr) FacebookS::controls->FB_Login();
-        Log::Info("EMPTY TOKEN, FB_LOGIN Called AGAIN");
+        Log::Info("EMPTY TOKEN: no user request without a social id");
+        g.internet_loaded = true;
         return;
     }
     // One user request at a time: its reply, or its failure, decides what comes next.
@@ -227,6 +273,7 @@ void WebControl::FetchFriends() {
     const std::string ids = BuildFriendIdString();
     current_request =
         BuildFormPost("tarn_getfriends.php", kFetchFriends, {{"id_string", ids}}, ids);
+    current_request.maxReplyBytes = kFriendsReplyMaxBytes;
     if (SendCurrentRequest(Completion::FormPost) && first_fetch_success &&
         first_fetch_friends_facebook_success) {
         ShowUpdating(*gameControl);
@@ -290,11 +337,13 @@ bool WebControl::SendCurrentRequest(Completion completion) {
                    });
         return true;
     }
-    // Nothing will ever answer: whoever waits on this request stops waiting.
+    // Nothing will ever answer: whoever waits on this request stops waiting, and a loading
+    // panel shown for it hides.
     const std::string_view kind = KindOf(current_request);
     if (kind == kServerInfo) getting_server_info = false;
     if (kind == kFetchFriends) EndFriendsWait();
     if (kind == kFetchRank) fetching_rank_data = false;
+    if (gameControl != nullptr) gameControl->internet_loaded = true;
     return false;
 }
 
@@ -340,6 +389,7 @@ ResultsSent WebControl::CarriedResults(const HttpRequest& request) {
 void WebControl::OnRequestFinished(const HttpRequest& request, const HttpResponse& response) {
     const std::string_view kind = KindOf(request);
     if (kind == kFetchUserData) fetching_user_data = false;
+    if (kind == kSaveUser) saveSending_ = false;
     if (!response.responded) {
         HandleNullResponse(request);
         return;
@@ -362,8 +412,9 @@ void WebControl::OnRequestFinished(const HttpRequest& request, const HttpRespons
     }
     if (kind == kSaveUser) {
         g.HandleSaveUser(text, CarriedResults(request));
+        EndSave(true);
     } else if (kind == kFetchUserData) {
-        g.HandleFetchUserData(text);
+        g.HandleFetchUserData(text, CarriedResults(request));
     } else if (kind == kFetchFriends) {
         g.HandleFetchFriends(text);
     } else if (kind == kFetchRank) {
@@ -379,8 +430,7 @@ void WebControl::OnRequestFinished(const HttpRequest& request, const HttpRespons
 void WebControl::HandleErrorReply(const HttpRequest& request) {
     const std::string_view kind = KindOf(request);
     if (kind == kSaveUser) {
-        if (Engine::main != nullptr) Engine::main->server_save_error = true;
-        StartRoutine(RetrySave());
+        ScheduleSaveRetry();
     } else if (kind == kFetchUserData) {
         ScheduleUserFetch();
     } else if (kind == kFetchRank) {
@@ -419,13 +469,14 @@ void WebControl::OnServerInfoFinished(const HttpRequest& request, const HttpResp
 }
 
 void WebControl::HandleNullResponse(const HttpRequest& request) {
+    // No response may mean no connection: the checker looks again before more goes out.
+    if (FacebookS::controls != nullptr) FacebookS::controls->RecheckInternet();
     if (!first_fetch_success) ScheduleUserFetch();
     std::string line = "ERROR response was null for ";
     const std::string_view kind = KindOf(request);
     if (kind == kSaveUser) {
         line += kind;
-        if (Engine::main != nullptr) Engine::main->server_save_error = true;
-        StartRoutine(RetrySave());
+        ScheduleSaveRetry();
     } else if (kind == kFetchRank) {
         line += kind;
         fetch_rank_null = true;
@@ -443,13 +494,14 @@ void WebControl::HandleNullResponse(const HttpRequest& request) {
 void WebControl::HandleFileNotFound(const HttpRequest& request) {
     const std::string_view kind = KindOf(request);
     if (kind == kFetchRank) {
-        const Main_References* refs = Main_References::control;
-        if (refs != nullptr && refs->mainWindowScript != nullptr) {
-            refs->mainWindowScript->WindowHelp(53);
-        }
+        // A failed fetch for the opener that waits: it shows page 53 itself and opens no
+        // ranking over it.
+        fetch_rank_null = true;
         fetching_rank_data = false;
     } else if (kind == kFetchFriends) {
         EndFriendsWait();
+    } else if (kind == kSaveUser) {
+        EndSave(false);  // the server has no save page: nothing follows
     }
     gameControl->internet_loaded = true;
 }
@@ -463,28 +515,53 @@ void WebControl::EndFriendsWait() {
 
 void WebControl::ScheduleUserFetch() {
     if (fetching_user_data || userRetryWaiting_) return;
+    if (gameControl == nullptr || gameControl->fb_token.find('x') == std::string::npos) return;
     StartRoutine(RetryFetchUserData());
 }
 
+void WebControl::ScheduleSaveRetry() {
+    if (Engine::main != nullptr) Engine::main->server_save_error = true;
+    // The retry sends the latest save, so a save built meanwhile needs no send of its own.
+    saveFollowing_ = false;
+    if (!saveRetryWaiting_) StartRoutine(RetrySave());
+}
+
+void WebControl::EndSave(bool saved) {
+    const bool following = std::exchange(saveFollowing_, false);
+    if (saved && following) SaveUser(followingTrophyType_);
+}
+
+namespace {
+// Offline nothing goes out: a retry waits for the verified connection, then sends.
+WaitUntil Verified() {
+    return WaitUntil{[] { return HasInternet(); }};
+}
+}  // namespace
+
 Routine WebControl::RetrySave() {
+    saveRetryWaiting_ = true;
     co_await Wait(1);
+    co_await Verified();
+    saveRetryWaiting_ = false;
     RetrySaveFinal();
 }
 
 void WebControl::RetrySaveFinal() {
     current_request = last_save_request;
-    SendCurrentRequest(Completion::FormPost);
+    saveSending_ = SendCurrentRequest(Completion::FormPost);
 }
 
 Routine WebControl::RetryFetchUserData() {
     userRetryWaiting_ = true;
     co_await Wait(1);
+    co_await Verified();
     userRetryWaiting_ = false;
     FetchUserData();
 }
 
 Routine WebControl::RetryGetServerInfo() {
     co_await Wait(5);
+    co_await Verified();
     GetServerInfo();
 }
 

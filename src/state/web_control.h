@@ -34,6 +34,9 @@ class WebControl : public Component {
     static constexpr const char* kServerInfo = "server_info";
     static constexpr size_t kSaltLength = 14;
     static constexpr double kUserFetchTimeoutSeconds = 15;
+    // The friends reply must fit a board of 2,000 friends whose records carry long trophy
+    // lists (8 KiB each); every other reply keeps the HTTP client's 1 MiB.
+    static constexpr size_t kFriendsReplyMaxBytes = size_t{16} << 20;
 
     GameControl* gameControl = nullptr;  // the player state; taken before the first frame
     HttpClient* http = nullptr;          // set in the scene; none: nothing is ever sent
@@ -54,8 +57,12 @@ class WebControl : public Component {
     HttpRequest current_request;    // the request built last, of any kind
     HttpRequest last_save_request;  // the save built last; a save retry sends it again
 
-    // Sends the save of the player's record with the grade of the result (0: none).
+    // Sends the save of the player's record with the grade of the result (0: none). One
+    // save is out at a time: one built while another is on its way or waiting for its
+    // retry goes out after it (the retry sends the latest save).
     void SaveUser(int32_t trophyType);
+    // A save is on its way, waiting for its retry, or built to follow the one on its way.
+    bool SaveOnItsWay() const { return saveSending_ || saveRetryWaiting_ || saveFollowing_; }
     // Sends the user request; without a social id it starts the social log-in instead.
     // At most one user request is on its way or waiting for its retry.
     void FetchUserData();
@@ -70,8 +77,9 @@ class WebControl : public Component {
     // MD5 of the key value followed by the salt, as 32 lower-case hexadecimal digits.
     std::string Md5Sum(std::string_view keyValue) const;
 
-    // The retries: one wait, then the request again.
-    Routine RetrySave();           // 1 s, then RetrySaveFinal
+    // The retries: one wait (and, offline, a wait for the verified connection), then the
+    // request again.
+    Routine RetrySave();           // 1 s, then RetrySaveFinal; one waits at a time
     Routine RetryFetchUserData();  // 1 s, then FetchUserData
     Routine RetryGetServerInfo();  // 5 s, then GetServerInfo
     void RetrySaveFinal();         // sends last_save_request again, unchanged
@@ -106,14 +114,24 @@ class WebControl : public Component {
     void HandleFileNotFound(const HttpRequest& request);
     // A friends request ended without a reply: the friends opener stops waiting.
     void EndFriendsWait();
-    // Starts RetryFetchUserData unless a user request is on its way or already waiting.
+    // Starts RetryFetchUserData unless a user request is on its way or already waiting, or
+    // there is no social id to ask with.
     void ScheduleUserFetch();
+    // A save failed: the save error is set and one retry waits (never a second one).
+    void ScheduleSaveRetry();
+    // A save's completion: the next save may go out; a save built meanwhile follows a
+    // good reply (built again, so it carries only what this one did not).
+    void EndSave(bool saved);
     static bool ReplyFitsKind(const HttpRequest& request, std::string_view text);
     static ResultsSent CarriedResults(const HttpRequest& request);
 
     bool settingsChecked_ = false;
     bool settingsUsable_ = false;
     bool userRetryWaiting_ = false;
+    bool saveSending_ = false;       // a save is on its way
+    bool saveRetryWaiting_ = false;  // RetrySave waits
+    bool saveFollowing_ = false;     // a save was built while one was on its way
+    int32_t followingTrophyType_ = 0;
     // Completions hold a weak copy: one arriving after the client is gone does nothing.
     std::shared_ptr<WebControl*> self_ = std::make_shared<WebControl*>(this);
 };

@@ -55,6 +55,7 @@ class HeaderFooter : public Component {
     Image* iconSuitChangeCount = nullptr;
     Image* suitChangeButtonBackground = nullptr;
     Image* drawCardImage = nullptr;
+    Image* deckStack = nullptr;  // the cards under the next one, shown while there are some
     Image* iconSaveBattery = nullptr;
     SpriteRef buttonActive;  // background of the chosen view button
     SpriteRef buttonInactive;
@@ -133,6 +134,8 @@ class HeaderFooter : public Component {
   private:
     void UpdateHeaderFrames();
     void CheckInternetIcon();
+    // The deck shows what is left of it: no cards once it is out, no stack under the last.
+    void ShowDeckLeft();
     Routine FlashSlider();
     // The two-phase flash shared by the slider, the suit-change button and the replay
     // icon: lit and unlit every 0.5 s while the flag is set, then the rest look. The

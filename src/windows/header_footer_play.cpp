@@ -124,6 +124,7 @@ void HeaderFooter::ToggleSuitChangeLocks(int32_t locked) {
 void HeaderFooter::UpdateIconPlay() {
     const Engine* engine = Engine::main;
     if (engine == nullptr) return;
+    ShowDeckLeft();  // a new game's deck is back before its first deal
     if (!engine->deckList.empty()) {
         Show(iconPlay, false);
         // The deck count comes back with a new deck; nothing else shows it again.
@@ -153,6 +154,19 @@ void HeaderFooter::UpdateDrawCardImage() {
     if (refs->dealCardScript != nullptr && refs->dealCardScript->dealCardImage != nullptr) {
         refs->dealCardScript->dealCardImage->sprite = picture;
     }
+    ShowDeckLeft();
+}
+
+void HeaderFooter::ShowDeckLeft() {
+    const Engine* engine = Engine::main;
+    const Main_References* refs = Main_References::control;
+    if (engine == nullptr) return;
+    const size_t left = engine->deckList.size();
+    Show(drawCardImage, left > 0);
+    // The deal card rests on the deck between deals; the card in flight is its own picture.
+    if (refs != nullptr && refs->dealCardScript != nullptr)
+        Show(refs->dealCardScript->dealCardImage, left > 0);
+    if (deckStack != nullptr) deckStack->enabled = left > 1;
 }
 
 void HeaderFooter::UpdateBatterySaveIcon(int32_t on) {

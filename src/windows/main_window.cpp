@@ -38,7 +38,13 @@ Engine* MainWindow::TheEngine() const {
 }
 
 void MainWindow::SetSubWindows(int32_t n) {
+    // Another page in place of the connection window ends it as its close does.
+    if (current_window == 11 && n != 11) EndConnectionWindow();
     if (m_Window1 != nullptr) m_Window1->object().SetActive(true);
+    // Content replaced in place leaves like content moved out: a friend's profile is
+    // forgotten and the friends list stops.
+    if (n != current_window) StopContentRuns();
+    if (n != 8) viewing_friend_profile = false;
     for (size_t i = 0; i < subWindows.size(); ++i) {
         if (subWindows[i] != nullptr) subWindows[i]->SetActive(static_cast<int32_t>(i) == n - 1);
     }
@@ -56,8 +62,7 @@ void MainWindow::SetSubWindows(int32_t n) {
     }
     if (windowRect != nullptr && n >= 1 && n <= static_cast<int32_t>(subWindows.size()) &&
         subWindows[n - 1] != nullptr) {
-        windowRect->size = subWindows[n - 1]->size;
-        LayoutFrame();
+        LayoutFrame(*subWindows[n - 1]);
     }
     current_window = n;
     pending_window = 0;
@@ -69,12 +74,22 @@ void MainWindow::SetBannerTitle(const std::string& title) {
     bannerText->FitToWidth();
 }
 
-void MainWindow::LayoutFrame() {
+void MainWindow::LayoutFrame(SceneObject& content) {
+    // While the log-in button shows, the frame grows a strip at its foot for it, so the
+    // button lies inside the frame and the content keeps all its own room above it.
+    SceneObject* login = buttonLoginFacebookBackground != nullptr
+                             ? &buttonLoginFacebookBackground->object()
+                             : nullptr;
+    const float strip = login != nullptr && login->activeSelf() ? kLoginStrip : 0;
+    windowRect->size = content.size + Vec2{0, strip};
+    content.localPosition = {0, strip / 2, 0};
     const float top = windowRect->size.y / 2;
     if (bannerImage != nullptr) bannerImage->object().localPosition = {0, top, 0};
     if (buttonClose != nullptr) {
         buttonClose->object().localPosition = {windowRect->size.x / 2 - 14, top - 14, 0};
     }
+    // Just above the frame's inner rim, under the page.
+    if (login != nullptr) login->localPosition = {0, -top + 12 + login->size.y / 2, 0};
 }
 
 void MainWindow::UpdateLoginButtonBackground(int32_t subWindow, int32_t page) {

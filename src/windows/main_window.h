@@ -43,6 +43,7 @@ class MainWindow : public GUIPanel {
   public:
     static constexpr int32_t kSubWindowCount = 13;
     static constexpr int32_t kHelpPageCount = 56;
+    static constexpr float kLoginStrip = 66;  // the frame's foot that holds the log-in button
 
     // --- Window machinery; scene references are set in the scene ---
     PanelAnimator* m_Window1 = nullptr;        // the inner frame; moved alone on a switch
@@ -114,6 +115,8 @@ class MainWindow : public GUIPanel {
     std::vector<SceneObject*> window48Pile2;
     Image* imageCheckMark48 = nullptr;
     std::array<Image*, 2> window49Images{};
+    // The pages' drawn cards with their face numbers, shown in the colours of the board.
+    std::vector<std::pair<Image*, int32_t>> helpPageCards;
     Text* textNoFriends = nullptr;
     Text* textFakeSuitChangeCount37 = nullptr;
     Text* textCardsRemainingHelp37 = nullptr;
@@ -172,7 +175,10 @@ class MainWindow : public GUIPanel {
     void PopupDiamondTrophy();
     void PopupMinorTrophy(int32_t kind);
     void InvokeFirstMedalWindow(int32_t grade);
-    void InvokeNewFriendsWindow();
+    // After a friend-count reply that granted suit changes for `granted` new friends, the
+    // last entries of the player's newFriendsList.
+    void InvokeNewFriendsWindow(int32_t granted);
+    std::vector<std::string> newFriendsAnnounced;  // the friends page 36 announces
 
     // --- The connection window's banner (main_window_connection.cpp) ---
     // State 1: green "Internet Restored!"; any other: red "No Internet!".
@@ -180,6 +186,12 @@ class MainWindow : public GUIPanel {
     // The longer restored title is set smaller; this gives the banner its title size back.
     void RestoreBannerTitleSize();
     int32_t bannerTitleSize = 0;  // the title size while the restored title is shown, else 0
+    // The connection window has closed (in full or for another page): its routine ends and
+    // its flags clear before whatever follows opens.
+    void EndConnectionWindow();
+    // The page that says why a logged-in player's request to the game server came to
+    // nothing: 30 without a verified connection, else 53 (no server, or no answer).
+    int32_t ServerTroublePage() const;
 
     // --- Sub-windows and helpers (main_window.cpp) ---
     void SetSubWindows(int32_t n);
@@ -205,6 +217,8 @@ class MainWindow : public GUIPanel {
     void ButtonMoreTips();
 
     // --- New game (main_window_new_game.cpp) ---
+    // The menu's New Game: the restart, as the replay icon makes it.
+    void ButtonMenuNewGame();
     // The confirmation of page 32: shows a due video advert first, else starts the new game
     // once the window has closed.
     void ButtonNewGame();
@@ -244,8 +258,22 @@ class MainWindow : public GUIPanel {
     void ButtonRateAndroid();
     void ButtonEmail();
     void ButtonContactUs();
+    // The friend invite's share; logged out, the log-in page answers.
     void ShareGame();
     void DisableFacebookButton();
+    // The link controls are offered only while the game data gives them an address the
+    // opener takes (empty by default); refreshed whenever the window moves in.
+    Button* buttonEmail = nullptr;
+    Button* buttonContactUs = nullptr;
+    std::vector<Button*> shareButtons;  // the invite's share buttons of the menu, board, shop
+    // The developer controls of the menu; shown only by the --developer switch.
+    SceneObject* developerControls = nullptr;
+    // A developer control: sends the game's practice string with the difficulty.
+    void ButtonSavePracticeString(int32_t difficulty);
+    static bool EmailOffered();
+    static bool ContactOffered();
+    static bool ShareOffered();
+    void UpdateLinkButtons();
     std::string FetchRandomSharePhrase() const;
 
     // --- The settings page (main_window_settings.cpp) ---
@@ -305,6 +333,7 @@ class MainWindow : public GUIPanel {
     int32_t current_shop_arrow = 0;
     Image* friendInviteBackgroundImage = nullptr;
     Text* textSharePhrase = nullptr;  // the share offer's reward
+    Text* textVideoReward = nullptr;  // the video offer's reward
     void UpdateGetMoreSuitChangesWindow();
     void ButtonAdButtonInfo();
     void StartShopArrows();
@@ -338,6 +367,7 @@ class MainWindow : public GUIPanel {
     bool friends_opener_running_ = false;   // the friends opener waits for the server
     int32_t friend_invite_run_ = 0;         // the invite flashing that may go on
     bool continuing_arrow_chain_ = false;   // a new pass of the arrows' own chain
+    bool restart_on_close_ = false;         // the menu's New Game restarts after the close
     RoutineRef shop_arrow_routine_;
     ShopArrowAnim* shop_arrow_moving_ = nullptr;
     void SwitchFriendsMode(int32_t mode);
@@ -350,12 +380,17 @@ class MainWindow : public GUIPanel {
     bool WindowMoving() const;
     // The window has fully closed: the next queued page, or back to the game.
     void FullClose();
+    // The content shown is leaving: its arrows, flashing and list updates stop.
+    void StopContentRuns();
+    // The taps the window took while it moved, unless the engine holds them.
+    void GiveClicksBack();
     // Pages 37 and 39 point the hint arrow at the header; leaving them stops it.
     void StopPageHintArrow();
     // The banner's title, its size lowered until it fits the banner.
     void SetBannerTitle(const std::string& title);
-    // Places the banner and the close button on the frame's top edge.
-    void LayoutFrame();
+    // Sizes the frame to the content shown, with room for the log-in button at its foot
+    // while that shows, and places the banner and the close button on its top edge.
+    void LayoutFrame(SceneObject& content);
 };
 
 }  // namespace tw

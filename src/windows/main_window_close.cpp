@@ -4,7 +4,6 @@
 #include "platform/core/scene_object.h"
 #include "platform/ui/canvas.h"
 #include "state/game_control.h"
-#include "state/internet_retry.h"
 #include "state/main_references.h"
 #include "state/sound_controller.h"
 #include "windows/main_window.h"
@@ -35,30 +34,35 @@ void MainWindow::ButtonClose() {
     pending_window = 0;
     help_window = 0;
     StopPageHintArrow();
-    window_is_active = false;
-    InvokeWindowSoundOut();
-    Hide();
+    HideWindow();
 }
 
 void MainWindow::ButtonContinueNoInternet() {
     if (WindowMoving()) return;
     continue_without_internet = true;
-    window_is_active = false;
-    InvokeWindowSoundOut();
-    Hide();
+    HideWindow();
 }
 
 void MainWindow::HideWindow() {
+    // Whatever way the window goes, what it showed is left behind.
+    StopContentRuns();
+    viewing_friend_profile = false;
     window_is_active = false;
     InvokeWindowSoundOut();
     Hide();
 }
 
-Routine MainWindow::DelayedHide() {
+void MainWindow::StopContentRuns() {
     shop_arrow_animation = false;
+    friendInviteFlashing = false;
+    shopAnimFlashing = false;
     if (rankingList != nullptr) rankingList->SetActive(false);
     if (Main_References::control && Main_References::control->rankScrollerController)
         Main_References::control->rankScrollerController->active = false;
+}
+
+Routine MainWindow::DelayedHide() {
+    StopContentRuns();
     // A handler that sets pending_window and help_window in this frame is seen below.
     co_await EndOfFrame{};
 
@@ -138,8 +142,7 @@ void MainWindow::WindowMovingOutStart() {
         engine->can_click_buttons = false;
     }
     DisableInteractableButtons();
-    friendInviteFlashing = false;
-    shopAnimFlashing = false;
+    StopContentRuns();
     if (current_window == 13 && Main_References::control &&
         Main_References::control->windowRankingScript) {
         Main_References::control->windowRankingScript->window_active = false;
@@ -154,10 +157,8 @@ void MainWindow::WindowMovingOutStart() {
 }
 
 void MainWindow::WindowClosed() {
-    if (Engine* engine = TheEngine()) {
-        engine->can_click = true;
-        engine->can_click_buttons = true;
-    }
+    EndConnectionWindow();
+    GiveClicksBack();
     if (pending_window != 0) {
         switching_window = true;
         const int32_t opened = pending_window;
@@ -221,16 +222,6 @@ void MainWindow::FullClose() {
         }
         player->move_timer_on = true;
     }
-    InternetRetry* retry =
-        Main_References::control ? Main_References::control->internetRetryScript : nullptr;
-    if (retry != nullptr && retry->window_is_active) {
-        retry->window_is_active = false;
-        if (engine != nullptr) engine->waiting_internet_window = false;
-    }
-    if (continue_without_internet) {
-        if (engine != nullptr) engine->skip_server_save = true;
-        continue_without_internet = false;
-    }
     if (engine != nullptr) {
         if (engine->waiting_popup_window) {
             engine->waiting_popup_window = false;
@@ -242,6 +233,10 @@ void MainWindow::FullClose() {
     if (game_restart_pending) {
         if (engine != nullptr) engine->StartRoutine(engine->CallButtonStart());
         game_restart_pending = false;
+    }
+    if (restart_on_close_) {
+        restart_on_close_ = false;
+        if (engine != nullptr) engine->ButtonRestart();
     }
     if (mainCanvas != nullptr) mainCanvas->enabled = false;
 }

@@ -1,5 +1,9 @@
+#include "game/engine.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "state/facebook_s.h"
+#include "state/internet_retry.h"
+#include "state/main_references.h"
 #include "windows/help/help_pages.h"
 #include "windows/main_window.h"
 
@@ -19,6 +23,25 @@ void MainWindow::UpdateInternetRetryWindow(int32_t state) {
         bannerTitleSize = bannerText->fontSize;
         bannerText->fontSize = bannerTitleSize * 5 / 6;
     }
+}
+
+void MainWindow::EndConnectionWindow() {
+    InternetRetry* retry =
+        Main_References::control ? Main_References::control->internetRetryScript : nullptr;
+    Engine* engine = TheEngine();
+    if (retry != nullptr && (retry->window_is_active || current_window == 11)) {
+        retry->EndChecking();
+        if (engine != nullptr) engine->waiting_internet_window = false;
+    }
+    if (continue_without_internet) {
+        if (engine != nullptr) engine->skip_server_save = true;
+        continue_without_internet = false;
+    }
+}
+
+int32_t MainWindow::ServerTroublePage() const {
+    const FacebookS* social = FacebookS::controls;
+    return social != nullptr && social->HasInternet() ? 53 : 30;
 }
 
 void MainWindow::RestoreBannerTitleSize() {

@@ -63,7 +63,7 @@ Routine MainWindow::CheckForUpdateFriends() {
         player->timer_fetch_friends = interval + 1;
         EnableInteractableButtons();
         pending_window = 9;
-        help_window = 30;
+        help_window = ServerTroublePage();
         OpenWindow();
         co_return;
     }
@@ -87,8 +87,10 @@ void MainWindow::ButtonFriendsFinal() {
             player->BuildFriendsBoard(friend_window == 1 ? 2 : 1);
         }
     } else {
+        // A logged-in player without a record is told why, never asked to log in.
+        const bool loggedIn = social != nullptr && social->IsLoggedIn();
         pending_window = 9;
-        help_window = 17;
+        help_window = loggedIn ? ServerTroublePage() : 17;
     }
     if (window_is_active) {
         StartRoutine(DelayedHide());

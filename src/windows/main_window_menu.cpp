@@ -8,6 +8,7 @@
 #include "platform/app/url_opener.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "state/facebook_s.h"
@@ -36,7 +37,43 @@ void OpenAddress(UrlOpener* opener, const std::string& address) {
     opener->Open(address);
 }
 
+const GameData* Data() {
+    return GameControl::control != nullptr ? &GameControl::control->gameData : nullptr;
+}
+
+// A control not offered is inactive, and its caption fades so that it reads as such
+// whatever the colour of its face.
+void Offer(Button* button, bool offered) {
+    if (button == nullptr) return;
+    button->interactable = offered;
+    if (Text* caption = button->object().GetComponentInChildren<Text>(true))
+        caption->color.a = offered ? 1.0f : 0.45f;
+}
+
 }  // namespace
+
+bool MainWindow::EmailOffered() {
+    const GameData* data = Data();
+    return data != nullptr && !data->email.empty() && UrlOpener::Accepts("mailto:" + data->email);
+}
+
+bool MainWindow::ContactOffered() {
+    const GameData* data = Data();
+    return data != nullptr && !data->contact_url.empty() && UrlOpener::Accepts(data->contact_url);
+}
+
+bool MainWindow::ShareOffered() {
+    // What the friend invite shares: a link of the game data, checked as a web address.
+    const GameData* data = Data();
+    return data != nullptr && !data->share_url_friends.empty() &&
+           UrlOpener::Accepts(data->share_url_friends);
+}
+
+void MainWindow::UpdateLinkButtons() {
+    Offer(buttonEmail, EmailOffered());
+    Offer(buttonContactUs, ContactOffered());
+    for (Button* b : shareButtons) Offer(b, ShareOffered());
+}
 
 void MainWindow::ButtonMenu() {
     const Engine* engine = TheEngine();
@@ -151,20 +188,33 @@ void MainWindow::ButtonRateAndroid() {
 }
 
 void MainWindow::ButtonEmail() {
-    const GameControl* player = GameControl::control;
-    OpenAddress(urlOpener, "mailto:" + (player != nullptr ? player->gameData.email : ""));
+    // The button is not offered without an address the opener takes.
+    if (!EmailOffered()) return;
+    OpenAddress(urlOpener, "mailto:" + Data()->email);
 }
 
 void MainWindow::ButtonContactUs() {
     // The social app that would take over share_url does not exist on the desktop, so
     // the contact page on the web opens directly.
-    const GameControl* player = GameControl::control;
-    OpenAddress(urlOpener, player != nullptr ? player->gameData.contact_url : "");
+    if (!ContactOffered()) return;
+    OpenAddress(urlOpener, Data()->contact_url);
 }
 
 void MainWindow::ShareGame() {
+    FacebookS* social = FacebookS::controls;
+    if (social == nullptr || !ShareOffered()) return;
+    if (!social->IsLoggedIn()) {
+        // Sharing needs the social network: the log-in page says so, as the rankings
+        // and friends openers do.
+        WindowHelpNext(17);
+        return;
+    }
     if (Engine* engine = TheEngine()) engine->share_type = 5;
-    if (FacebookS::controls != nullptr) FacebookS::controls->ShareToFacebook();
+    social->ShareToFacebook();
+}
+
+void MainWindow::ButtonSavePracticeString(int32_t difficulty) {
+    if (Engine* engine = TheEngine()) engine->ButtonSavePracticeString(difficulty);
 }
 
 void MainWindow::DisableFacebookButton() {

@@ -57,6 +57,7 @@ void MainWindow::ShowOrMoveIn() {
 
 void MainWindow::WindowMovingInStart() {
     DisableInteractableButtons();
+    UpdateLinkButtons();
     if (mainCanvas != nullptr) mainCanvas->enabled = true;
     switch (current_window) {
         case 1:
@@ -87,6 +88,15 @@ void MainWindow::WindowMovingInStart() {
         engine->can_click = false;
         engine->can_click_buttons = false;
     }
+}
+
+void MainWindow::GiveClicksBack() {
+    Engine* engine = TheEngine();
+    // While the engine deals, finishes a game or flies the suit window's card, it gives
+    // the taps back itself when it is done.
+    if (engine == nullptr || engine->BoardHeld()) return;
+    engine->can_click = true;
+    engine->can_click_buttons = true;
 }
 
 void MainWindow::WindowMovedIn() {
@@ -142,10 +152,7 @@ void MainWindow::WindowMovedIn() {
         pending_window_login = current_window;
         pending_help_window_login = current_help_window;
     }
-    if (Engine* engine = TheEngine()) {
-        engine->can_click = true;
-        engine->can_click_buttons = true;
-    }
+    GiveClicksBack();
     if (mainCanvas != nullptr && !mainCanvas->enabled) mainCanvas->enabled = true;
 }
 

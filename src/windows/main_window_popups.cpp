@@ -135,22 +135,30 @@ void MainWindow::InvokeFirstMedalWindow(int32_t grade) {
     pending_popup_window.push_back(20);
 }
 
-void MainWindow::InvokeNewFriendsWindow() {
+void MainWindow::InvokeNewFriendsWindow(int32_t granted) {
     GameControl* player = GameControl::control;
-    if (player == nullptr || player->newFriendsList.empty()) return;
-    const int32_t n = static_cast<int32_t>(player->newFriendsList.size());
+    if (player == nullptr || granted < 1 || player->newFriendsList.empty()) return;
+    // The page tells what was granted: the friends of the replies since it last showed,
+    // never those of an earlier reply that the list may still hold.
+    if (std::ranges::find(pending_popup_window, 36) == pending_popup_window.end()) {
+        newFriendsAnnounced.clear();
+    }
+    const size_t added = std::min(static_cast<size_t>(granted), player->newFriendsList.size());
+    newFriendsAnnounced.insert(newFriendsAnnounced.end(), player->newFriendsList.end() - added,
+                               player->newFriendsList.end());
+    const int32_t n = static_cast<int32_t>(newFriendsAnnounced.size());
     const int32_t bonus = n * player->gameData.suit_change_friend_invite;
     if (textNewFriendsBonusCount != nullptr)
         textNewFriendsBonusCount->text = "+" + std::to_string(bonus);
     std::vector<std::string> names;
     if (const FacebookS* social = FacebookS::controls) {
-        for (const std::string& id : player->newFriendsList) {
+        for (const std::string& id : newFriendsAnnounced) {
             auto it = social->friendNamesDict.find(id);
             if (it != social->friendNamesDict.end())
                 names.push_back(it->second.substr(0, it->second.find(' ')));
         }
     }
-    player->new_friend_id = player->newFriendsList.front();
+    player->new_friend_id = newFriendsAnnounced.front();
     // The message counts the new friends, named or not: three new friends of whom two are
     // named still read "and 2 other friends".
     std::string message;

@@ -38,6 +38,14 @@ Routine MainWindow::CheckForUpdateRankings() {
             rankings_opener_running_ = false;
             co_return;
         }
+        if (!web->ServerSettingsUsable()) {
+            // No game server to ask: say so rather than open nothing.
+            pending_window = 9;
+            help_window = 53;
+            OpenWindow();
+            rankings_opener_running_ = false;
+            co_return;
+        }
         player->timer_fetch_rank = 0;
         web->fetching_rank_data = true;
         web->FetchRank();
@@ -53,6 +61,8 @@ Routine MainWindow::CheckForUpdateRankings() {
             OpenWindow();
             web->fetch_rank_null = false;
             rankings_opener_running_ = false;
+            // No ranking opens, so no animation starts the rank timer again.
+            player->timer_fetch_rank_active = true;
             co_return;
         }
     }
@@ -80,9 +90,12 @@ void MainWindow::ButtonRankingsFinal() {
         if (Main_References::control && Main_References::control->windowRankingScript)
             Main_References::control->windowRankingScript->OpenRankingWindow();
         OpenWindow();
-    } else if (fetched) {
+    } else {
+        // Logged in without the player's record, the server (or the connection) is why;
+        // the log-in page is only for a player who is not logged in.
+        const bool loggedIn = social != nullptr && social->IsLoggedIn();
         pending_window = 9;
-        help_window = 17;
+        help_window = loggedIn ? ServerTroublePage() : 17;
         OpenWindow();
     }
 }

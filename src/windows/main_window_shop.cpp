@@ -34,6 +34,11 @@ void MainWindow::UpdateGetMoreSuitChangesWindow() {
         if (face != nullptr) face->object().SetActive(empty);
     }
     if (textSharePhrase != nullptr) textSharePhrase->text = FetchRandomSharePhrase();
+    if (textVideoReward != nullptr) {
+        textVideoReward->text =
+            std::to_string(player->gameData.suit_change_free) + " free suit changes for each video";
+        textVideoReward->FitToWidth();
+    }
 }
 
 void MainWindow::ButtonAdButtonInfo() {

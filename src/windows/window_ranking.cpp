@@ -24,14 +24,17 @@ struct DivisionRow {
     int32_t icons[4];  // ribbon entries of the milestone icons; -1 hidden
 };
 
-// Divisions 1 to 5; division 5 keeps the caption an earlier division set.
+// Divisions 1 to 5; the top division has a caption of its own, in its ribbon's colour.
 constexpr DivisionRow kDivisions[5] = {
     {0, 300, "Green Division Progress", {0, 1, 2, 3}},
     {300, 600, "Blue Division Progress", {3, 4, 5, 6}},
     {600, 900, "Red Division Progress", {6, 7, 8, 9}},
     {900, 950, "Gold Division Progress", {9, -1, -1, 10}},
-    {950, 1000, nullptr, {9, -1, -1, 10}},
+    {950, 1000, "Top Division Progress", {9, -1, -1, 10}},
 };
+
+// The colour of the top division's ribbon.
+constexpr Color kTopDivisionColour{0.70f, 0.45f, 1.0f, 1};
 
 Color DivisionColour(int32_t division) {
     const Main_References* refs = Main_References::control;
@@ -43,6 +46,8 @@ Color DivisionColour(int32_t division) {
             return refs->colorBlueDivision;
         case 3:
             return refs->colorRedDivision;
+        case 5:
+            return kTopDivisionColour;
         default:
             return refs->colorGoldDivision;
     }
@@ -140,7 +145,7 @@ void WindowRanking::UpdateIcons(int32_t division) {
 
 void WindowRanking::SetDivisionTexts(int32_t division) {
     if (textScoreDifference != nullptr) textScoreDifference->object().SetActive(false);
-    if (division >= 1 && division <= 4 && textDivisionProgress != nullptr) {
+    if (division >= 1 && division <= 5 && textDivisionProgress != nullptr) {
         textDivisionProgress->text = kDivisions[division - 1].caption;
         textDivisionProgress->color = DivisionColour(division);
     }
@@ -256,6 +261,8 @@ void WindowRanking::LeaveWindow() {
     // waiting for its reply) all end with it.
     StopAllRoutines();
     update_waiting_ = false;
+    // A re-fetch stopped half-way stopped the rank timer too; it runs again.
+    ResumeRankTimer();
     if (animation_running_) {
         animation_running_ = false;
         ribbon_animating = false;
@@ -264,6 +271,10 @@ void WindowRanking::LeaveWindow() {
         FinishRankUpdate();
         SetLastRankInfo();
     }
+}
+
+void WindowRanking::ResumeRankTimer() {
+    if (GameControl::control != nullptr) GameControl::control->timer_fetch_rank_active = true;
 }
 
 Routine WindowRanking::UpdateRankings() {
@@ -292,12 +303,17 @@ Routine WindowRanking::UpdateRankings() {
             window->OpenWindow();
             web->fetch_rank_null = false;
             update_waiting_ = false;
+            ResumeRankTimer();
             co_return;
         }
     }
     update_waiting_ = false;
-    // The player may have closed the ranking while the reply was on its way.
-    if (!Shown()) co_return;
+    // The player may have closed the ranking while the reply was on its way; the
+    // animation, which would start the timer again at its end, does not run then.
+    if (!Shown()) {
+        ResumeRankTimer();
+        co_return;
+    }
     OpenRankingWindow();
     if (!animation_running_) StartRoutine(AnimateSlider());
 }

@@ -99,6 +99,8 @@ class WindowRanking : public Component {
     // The ranking is no longer shown: stops the countdowns and the re-fetch, and puts a
     // running animation at its end.
     void LeaveWindow();
+    // The rank timer, stopped while a re-fetch waits, counts again.
+    void ResumeRankTimer();
     bool Shown() const;
     MainWindow* Window() const;
 

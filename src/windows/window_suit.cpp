@@ -78,6 +78,10 @@ Routine WindowSuit::SuitChangeMoveIn() {
     Engine* engine = Engine::main;
     if (engine == nullptr || targetCard == nullptr || !targetCard->card || cardRect == nullptr)
         co_return;
+    // One change per game: a tap in the frame before the board is refreshed after the
+    // change still finds the mode on.
+    if (engine->already_changed) co_return;
+    card_moving_ = true;
     engine->can_click = false;
     SetCancelClickable(false);
     engine->SetScrolling(false);
@@ -106,6 +110,7 @@ Routine WindowSuit::SuitChangeMoveIn() {
     if (HeaderFooter* header = Header(); header != nullptr && header->suitChangeHeaderText)
         header->suitChangeHeaderText->text = "CHOOSE A NEW SUIT";
     viewing_card = true;
+    card_moving_ = false;
     engine->can_click = true;
     SetCancelClickable(true);
 }
@@ -131,7 +136,7 @@ void WindowSuit::ShowSuitChoices() {
 void WindowSuit::SelectSuit(int32_t suit) {
     Engine* engine = Engine::main;
     if (engine == nullptr || !engine->can_click || suit < 1 || suit > 4) return;
-    if (targetCard == nullptr || !targetCard->card) return;
+    if (targetCard == nullptr || !targetCard->card || engine->already_changed) return;
     chosenSuit = suit;
     PlayingCard& card = *targetCard->card;
     card.suit = suit;
@@ -175,7 +180,9 @@ Routine WindowSuit::SuitChangeComplete(bool made) {
         if (player != nullptr) player->Save(false);
     }
     co_await SuitChangeMoveOut(true);
+    card_moving_ = true;  // until the board shows the change
     co_await Main_References::control->endOfFrame;
+    card_moving_ = false;
     if (engine != nullptr) engine->RefreshAfterSuitChange();
     if (header != nullptr) header->UpdateForSuitChange();
 }
@@ -183,6 +190,7 @@ Routine WindowSuit::SuitChangeComplete(bool made) {
 Routine WindowSuit::SuitChangeMoveOut(bool made) {
     Engine* engine = Engine::main;
     if (engine != nullptr) engine->can_click = false;
+    card_moving_ = true;
     SetCancelClickable(false);
     suit_change_buttons_moved_out = false;
     SetSuitButtonsClickable(false);
@@ -209,6 +217,7 @@ Routine WindowSuit::SuitChangeMoveOut(bool made) {
     }
     if (cardRect != nullptr) cardRect->SetActive(false);
     viewing_card = false;
+    card_moving_ = false;
     if (engine != nullptr) {
         engine->can_click = true;
         engine->SetScrolling(true);

@@ -54,6 +54,9 @@ class WindowSuit : public GUIPanel {
     // Completion events of the panel's move-in and move-out (bound in the scene).
     void SuitChangeFinishedMoveIn();
     void SuitChangeFinishedMoveOut();
+    // The card flies between its slot and the window, or a made change is not yet
+    // refreshed on the board: the engine holds the taps meanwhile.
+    bool CardMoving() const { return card_moving_; }
 
   protected:
     void Started() override;
@@ -65,6 +68,8 @@ class WindowSuit : public GUIPanel {
     void SetCancelClickable(bool on) const;
     // The picked slot's own card picture in its board row.
     Image* SlotImage() const;
+
+    bool card_moving_ = false;
 };
 
 }  // namespace tw

@@ -66,6 +66,42 @@ TEST(CardArtTest, EveryFaceDiffersAndTheSetsColourTheSuitsAsPromised) {
     EXPECT_EQ(ink(art.colorFaces, 1), ink(art.faces, 1));  // hearts stay red
 }
 
+// The share of the court panel's pixels (the figure under the corner index) that differ
+// between two faces.
+double PanelDifference(const Sprite& a, const Sprite& b) {
+    int differ = 0, all = 0;
+    for (int y = 56; y < CardArt::kHeight - 14; ++y) {
+        for (int x = 16; x < CardArt::kWidth - 17; ++x, ++all) {
+            const uint32_t p = Pixel(a, x, y), q = Pixel(b, x, y);
+            int worst = 0;
+            for (int shift : {0, 8, 16}) {
+                const int d =
+                    static_cast<int>((p >> shift) & 255) - static_cast<int>((q >> shift) & 255);
+                worst = std::max(worst, std::abs(d));
+            }
+            differ += worst > 40 ? 1 : 0;
+        }
+    }
+    return static_cast<double>(differ) / all;
+}
+
+TEST(CardArtTest, EachCourtCardHasAFigureOfItsOwn) {
+    SdlContext sdl(false);
+    ASSERT_TRUE(sdl.ok()) << sdl.error();
+    CardArt art = CardArt::Make(ArtBook(true));
+    for (const auto* set : {&art.faces, &art.colorFaces}) {
+        for (int suit = 1; suit <= 4; ++suit) {
+            SCOPED_TRACE(suit);
+            auto face = [&](int rank) { return (*set)[(suit - 1) * 13 + rank - 1]; };
+            // Jack against queen, queen against king, king against jack: most of the
+            // figure differs, not a detail of one shared picture.
+            for (auto [r1, r2] : {std::pair{11, 12}, std::pair{12, 13}, std::pair{13, 11}}) {
+                EXPECT_GT(PanelDifference(*face(r1), *face(r2)), 0.2) << r1 << " and " << r2;
+            }
+        }
+    }
+}
+
 // Lays the pictures out on a felt-coloured canvas and writes a PNG beside the test
 // program, for looking at by eye.
 class CardSheet {
@@ -137,7 +173,21 @@ TEST(CardArtTest, SheetsOfAllPicturesAreWritten) {
         slotSize.Put(picks[i], gapX + col * (CardArt::kWidth + gapX), 6 + row * 158.0f, 1);
     }
     ASSERT_TRUE(slotSize.Write("card_sheet_slot_size.png"));
-    std::printf("card sheets: %s, %s\n", all.path().c_str(), slotSize.path().c_str());
+
+    // The court cards at slot size: J, Q, K of each suit, then the four-colour jacks.
+    CardSheet courts;
+    for (int suit = 1; suit <= 4; ++suit) {
+        int col = 0;
+        for (int rank : {11, 12, 13}) {
+            courts.Put(art.faces[(suit - 1) * 13 + rank - 1],
+                       gapX + (col++) * (CardArt::kWidth + gapX), 6 + (suit - 1) * 158.0f, 1);
+        }
+        courts.Put(art.colorFaces[(suit - 1) * 13 + 10], gapX + col * (CardArt::kWidth + gapX),
+                   6 + (suit - 1) * 158.0f, 1);
+    }
+    ASSERT_TRUE(courts.Write("card_sheet_courts.png"));
+    std::printf("card sheets: %s, %s, %s\n", all.path().c_str(), slotSize.path().c_str(),
+                courts.path().c_str());
 }
 
 }  // namespace

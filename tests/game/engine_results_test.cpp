@@ -1,8 +1,12 @@
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "../support/social_session.h"
 #include "game_flow_scene.h"
+#include "platform/anim/panel_animator.h"
+#include "platform/ui/text.h"
+#include "windows/window_suit.h"
 
 namespace tw {
 namespace {
@@ -195,6 +199,55 @@ TEST_F(ResultsTest, ThePracticeStringListsThePilesLeftToRight) {
     EXPECT_EQ(g.Sent("save_practice").size(), 1u);
 }
 
+TEST_F(ResultsTest, TheDevelopersSwitchShowsTheMenusPracticeStringButtons) {
+    for (bool developer : {false, true}) {
+        SCOPED_TRACE(developer);
+        game.reset();
+        game = std::make_unique<GameFlowScene>(folder.path(), 7, std::vector<std::string>{},
+                                               nullptr, false, developer);
+        GameFlowScene& g = *game;
+        ASSERT_TRUE(g.StartFirstGame());
+        g.social->internet_verified = true;
+        auto developerButton = [&] {
+            SceneObject* row = g.mainWindow->subWindows.at(6)->FindChild("DeveloperControls");
+            return row != nullptr ? row->FindChild("ButtonPracticeHard") : nullptr;
+        };
+        if (developer) {
+            // Before the game was stuck there is no practice string of this game to send.
+            g.Tap(g.header->buttonMenu->object());
+            g.Run(0.6f);
+            ASSERT_NE(developerButton(), nullptr);
+            g.Tap(*developerButton());
+            EXPECT_TRUE(g.Sent("save_practice").empty());
+            EXPECT_TRUE(log.Contains("No practice string"));
+            ASSERT_TRUE(g.CloseWindow());
+        }
+        // Stuck: the practice string is built; then the menu's developer button sends it.
+        g.Lay({{2, 1}, {5, 2}, {9, 3}});
+        g.engine->StartRoutine(g.engine->DrawCard());
+        ASSERT_TRUE(g.WaitIdle());
+        ASSERT_TRUE(g.CloseWindow());  // the first game's page on the suit change
+        g.Tap(g.header->buttonMenu->object());
+        g.Run(0.6f);
+        ASSERT_EQ(g.mainWindow->current_window, 7);
+        SceneObject* hard = developerButton();
+        ASSERT_NE(hard, nullptr);
+        EXPECT_EQ(hard->activeInHierarchy(), developer);
+        if (developer) g.Tap(*hard);
+        const std::vector<HttpRequest> sent = g.Sent("save_practice");
+        ASSERT_EQ(sent.size(), developer ? 1u : 0u);
+        if (developer) {
+            std::string practice, difficulty;
+            for (const HttpField& f : sent[0].form) {
+                if (f.name == "practice_string") practice = f.value;
+                if (f.name == "difficulty") difficulty = f.value;
+            }
+            EXPECT_EQ(practice, "2-1,5-2,9-3|");
+            EXPECT_EQ(difficulty, "3");
+        }
+    }
+}
+
 struct FailCase {
     const char* name;
     size_t pile;
@@ -239,6 +292,155 @@ TEST_F(ResultsTest, AFailedGameAfterTheSuitChangeSaysWhyByItsTopRowAndSuits) {
         EXPECT_EQ(g.trophyAppearances, 0);
         EXPECT_EQ(g.gc->games_played, played + 1);
     }
+}
+
+// The OK of the help page shown: the page's own, or the left one of the tip pair.
+void TapPageOk(GameFlowScene& g) {
+    const bool pair = g.mainWindow->buttonOkTips->activeInHierarchy();
+    g.Tap(pair ? *g.mainWindow->buttonOkTips->FindChild("ButtonTipsOk")
+               : g.mainWindow->buttonOkHelp->object());
+}
+
+// Closes the pages shown, one OK after another; false when a window stays.
+bool ClosePages(GameFlowScene& g) {
+    for (int i = 0; i < 6 && g.mainWindow->window_is_active; ++i) {
+        TapPageOk(g);
+        g.Run(0.7f);
+    }
+    return g.mainWindow->window_closed;
+}
+
+// The suit change as the player makes it: the header's button, the pile's slot, the
+// suit's button in the suit window; true once the board shows the change.
+bool ChangeSuitByHand(GameFlowScene& g, size_t pile, int32_t suit) {
+    WindowSuit* window = g.scene.FindComponent<WindowSuit>(true);
+    g.Tap(g.header->buttonSuitChange->object());
+    if (!g.engine->changing_suit) return false;
+    g.Tap(g.engine->cardsList.at(pile)->mouseDetect->object());
+    if (!g.RunUntil([&] { return window->viewing_card; }, 2)) return false;
+    g.Tap(window->buttonSuit.at(static_cast<size_t>(suit - 1))->object());
+    return g.RunUntil([&] { return !g.engine->changing_suit && g.Idle(); }, 4);
+}
+
+TEST_F(ResultsTest, AFailedGameClosedWithItsPageAndThenTheMenusNewGameCountsOneGame) {
+    GameFlowScene& g = Launch();
+    ASSERT_TRUE(g.StartFirstGame());
+    const int32_t played = g.gc->games_played;
+    const int32_t adverts = g.gc->advert_counter;
+    g.Lay({{6, 3}, {4, 1}, {11, 4}, {12, 1}, {8, 2}});
+    g.engine->StartRoutine(g.engine->DrawCard());  // finds the game stuck
+    ASSERT_TRUE(g.WaitIdle());
+    // The first game's page on the suit change comes first.
+    ASSERT_TRUE(g.RunUntil([&] { return g.PageShown() == 18; }, 2));
+    ASSERT_TRUE(ClosePages(g));
+    ASSERT_TRUE(ChangeSuitByHand(g, 3, 2));
+    while (g.engine->game_started) {
+        ASSERT_FALSE(g.engine->cardsCanMoveList.empty());
+        const CardRef& mover = g.engine->cardsCanMoveList.front();
+        g.Drag(static_cast<size_t>(mover->position),
+               static_cast<size_t>(mover->legalTargets.front()->position));
+        ASSERT_TRUE(g.RunUntil([&] { return g.Idle() || !g.engine->game_started; }));
+    }
+    ASSERT_TRUE(g.RunUntil([&] { return g.PageShown() == 11; }, 2));
+    ASSERT_TRUE(ClosePages(g));
+
+    ASSERT_TRUE(g.TapMenuNewGame());
+    // The menu goes and the next game is dealt; the ended game is not graded again.
+    ASSERT_TRUE(g.RunUntil([&] { return g.engine->game_started && g.Idle(); }, 20));
+    EXPECT_FALSE(g.mainWindow->window_is_active);
+    EXPECT_EQ(g.gc->games_played, played + 1);
+    EXPECT_EQ(g.gc->advert_counter, adverts + 1);
+    EXPECT_EQ(g.Played("m_Fail"), 1);
+    EXPECT_EQ(g.engine->gamesFinishedCount, 1);
+    EXPECT_EQ(g.engine->cardsList.size() + g.engine->deckList.size(), 52u);
+    EXPECT_FALSE(g.engine->already_changed);
+}
+
+TEST_F(ResultsTest, DuringTheFinishNothingThatOpensAWindowIsPressable) {
+    GameFlowScene& g = Launch();
+    ASSERT_TRUE(g.StartFirstGame());
+    const int32_t played = g.gc->games_played;
+    // A stuck game of two piles, restarted: graded silver, and its finish plays.
+    g.Lay({{5, 1}, {9, 2}});
+    g.header->UpdateIconPlay();
+    ASSERT_TRUE(g.TapNewGame());
+    ASSERT_TRUE(g.RunUntil([&] { return g.engine->last_trophy_earned == 3; }, 2));
+    g.Run(0.3f);
+    ASSERT_EQ(g.Deliveries(), 0);  // the finish runs
+    // The header's rating, its menu, the replay icon and the suit-change button.
+    g.Tap(g.header->ratingText->object());
+    g.Tap(g.header->buttonMenu->object());
+    g.Tap(g.header->iconPlay->object());
+    g.Tap(g.header->buttonSuitChange->object());
+    g.Run(0.6f);
+    EXPECT_FALSE(g.mainWindow->window_is_active);
+    ASSERT_TRUE(g.FinishPlayed(0));
+    ASSERT_TRUE(g.RunUntil([&] { return g.engine->game_started && g.Idle(); }, 20));
+    g.Run(1);
+    EXPECT_EQ(g.gc->trophies_silver, 1);
+    EXPECT_EQ(g.gc->games_played, played + 1);
+    EXPECT_EQ(g.Deliveries(), 1);
+    EXPECT_EQ(g.awards, std::vector<int32_t>{3});
+}
+
+TEST_F(ResultsTest, AWindowThatMovesInDuringTheDealDoesNotGiveTheBoardBack) {
+    GameFlowScene& g = Launch();
+    ASSERT_TRUE(g.StartFirstGame());
+    // Five cards to deal that make no move (dealt from the deck's end).
+    g.Lay({{2, 1}}, {{4, 4}, {7, 1}, {12, 2}, {9, 3}, {5, 2}});
+    g.engine->StartRoutine(g.engine->DrawCard());
+    g.Run(0.1f);
+    // The header's rating opens the offline page while the cards fly; its OK closes it.
+    g.Tap(g.header->ratingText->object());
+    ASSERT_TRUE(g.RunUntil(
+        [&] {
+            return g.PageShown() == 30 && !g.mainWindow->window_closed &&
+                   !g.mainWindow->m_Window1->isMoving();
+        },
+        2));
+    ASSERT_TRUE(g.engine->dealing);
+    EXPECT_FALSE(g.engine->can_click);
+    TapPageOk(g);
+    ASSERT_TRUE(g.RunUntil([&] { return g.mainWindow->window_closed; }, 2));
+    ASSERT_TRUE(g.engine->dealing);
+    EXPECT_FALSE(g.engine->can_click);
+    // The menu does not open over the deal.
+    g.Tap(g.header->buttonMenu->object());
+    g.Run(0.4f);
+    ASSERT_TRUE(g.engine->dealing);
+    EXPECT_FALSE(g.mainWindow->window_is_active);
+    // The deal ends and gives the board back itself.
+    ASSERT_TRUE(g.RunUntil([&] { return !g.engine->dealing; }, 10));
+    EXPECT_TRUE(g.engine->can_click);
+    EXPECT_TRUE(g.engine->deckList.empty());
+}
+
+TEST_F(ResultsTest, CountersFromTheSaveFileCountOnWithoutOverflowing) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    {
+        // A save file written by another hand, every counter at the largest int.
+        GameFlowScene& g = Launch();
+        g.Frame();
+        for (int32_t GameControl::*c :
+             {&GameControl::trophies_diamond, &GameControl::trophies_diamond_other,
+              &GameControl::games_played, &GameControl::games_played_other,
+              &GameControl::advert_counter}) {
+            g.gc->*c = kMax;
+        }
+        g.gc->Save(false);
+    }
+    GameFlowScene& g = Launch();
+    ASSERT_TRUE(g.StartFirstGame());
+    ASSERT_EQ(g.gc->games_played, kMax);
+    g.Lay({{5, 1}, {9, 1}});
+    g.Drag(1, 0);  // one pile left: a diamond
+    ASSERT_TRUE(g.FinishPlayed(0));
+    constexpr int32_t kWrapped = std::numeric_limits<int32_t>::min();
+    EXPECT_EQ(g.gc->trophies_diamond, kWrapped);
+    EXPECT_EQ(g.gc->trophies_diamond_other, kWrapped);
+    EXPECT_EQ(g.gc->games_played, kWrapped);
+    EXPECT_EQ(g.gc->games_played_other, kWrapped);
+    EXPECT_EQ(g.gc->advert_counter, kWrapped);
 }
 
 // Plays the running game to its end: the first legal move each turn and, when stuck,

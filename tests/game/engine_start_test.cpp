@@ -112,14 +112,14 @@ TEST_F(GameStartTest, NewGameAsksForADueAdvertInsteadOfRestarting) {
     g.engine->first_game_played = true;
     g.ads->new_game_clicked_ad = false;
     log.Clear();
-    ASSERT_TRUE(g.TapNewGame());  // the menu's, cards being left
+    ASSERT_TRUE(g.TapNewGame());  // the menu's and page 32's, cards being left
     g.Run(0.6f);
     EXPECT_EQ(adverts.shows, 1);
     EXPECT_TRUE(adverts.showing());
     EXPECT_TRUE(g.ads->new_game_clicked_ad);
     EXPECT_FALSE(log.Contains("ShowAdvertNewGame"));  // not the engine's own advert
     EXPECT_FALSE(g.mainWindow->game_restart_pending);
-    EXPECT_EQ(g.mainWindow->current_window, 7);  // the advert plays over the menu
+    EXPECT_EQ(g.PageShown(), 32);  // the advert plays over the question
     EXPECT_TRUE(g.engine->game_started);
 
     // The advert ends: the advert control reset the counter when it showed it and calls

@@ -81,10 +81,11 @@ struct GameFlowScene {
 
     // `settings` are "key=value" online settings over the defaults (the fake server's
     // address and a salt); `client` replaces the fake HTTP client. With `pixels` the art
-    // is drawn, for screenshots.
+    // is drawn, for screenshots; with `developer` the developer controls are shown, as the
+    // program's --developer switch shows them.
     GameFlowScene(const std::filesystem::path& folder, uint64_t seed,
                   const std::vector<std::string>& settings = {}, HttpClient* client = nullptr,
-                  bool pixels = false)
+                  bool pixels = false, bool developer = false)
         : art(pixels) {
         scene.random().Seed(seed);
         auto backend = std::make_unique<NullAudioBackend>([this] { return scene.time().time; });
@@ -95,6 +96,7 @@ struct GameFlowScene {
         config.Assign("request_salt=test-salt-1234", unused);
         for (const std::string& s : settings) config.Assign(s, unused);
         SceneServices services{audio.get(), &input, folder, client ? client : &http, &config};
+        services.developer = developer;
         SceneBuilder(scene, art, services).Build();
         refs = Main_References::control;
         engine = Engine::main;
@@ -234,22 +236,28 @@ struct GameFlowScene {
         if (target != nullptr) mouse->targetCardPosition = target->object().WorldPosition();
         engine->StartRoutine(engine->ConfirmPlay());
     }
-    // The player's way to a new game, up to its "New Game" button, which it taps: once the
-    // deck is out the replay icon, which asks first (page 32); with cards left the menu.
-    // False when the page or the menu did not show.
+    // The player's way to a new game, up to the "New Game" button of the question it asks
+    // (page 32), which it taps: once the deck is out the replay icon; with cards left the
+    // menu's New Game. False when the menu or the page did not show.
     bool TapNewGame() {
-        SceneObject* button = nullptr;
         if (engine->deckList.empty()) {
             Tap(header->iconPlay->object());
-            Run(0.6f);
-            if (PageShown() != 32) return false;
-            button = PageButton(32, "ButtonNewGame");
         } else {
-            Tap(header->buttonMenu->object());
-            Run(0.6f);
-            if (!mainWindow->window_is_active || mainWindow->current_window != 7) return false;
-            button = mainWindow->subWindows.at(6)->FindChild("ButtonNewGame");
+            if (!TapMenuNewGame()) return false;
         }
+        Run(0.6f);
+        if (PageShown() != 32) return false;
+        SceneObject* button = PageButton(32, "ButtonNewGame");
+        if (button == nullptr) return false;
+        Tap(*button);
+        return true;
+    }
+    // Opens the menu with its button and taps its New Game; false when the menu did not show.
+    bool TapMenuNewGame() {
+        Tap(header->buttonMenu->object());
+        Run(0.6f);
+        if (!mainWindow->window_is_active || mainWindow->current_window != 7) return false;
+        SceneObject* button = mainWindow->subWindows.at(6)->FindChild("ButtonNewGame");
         if (button == nullptr) return false;
         Tap(*button);
         return true;

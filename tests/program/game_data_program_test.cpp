@@ -1,16 +1,8 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
-#include <functional>
 #include <span>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "../platform/data/temp_folder.h"
@@ -18,14 +10,14 @@
 #include "../support/zip_maker.h"
 #include "platform/data/nrbf_reader.h"
 #include "platform/data/safe_file.h"
+#include "running_game.h"
 #include "state/player_data.h"
-
-extern "C" char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 using Server = tw::test::GameServerFixture;
+using tw::test::RunningGame;
 const char* kSalt = "loopback-salt1";
 
 // The game-data version in the save file, 0 while there is none to read.
@@ -39,50 +31,6 @@ uint32_t SavedVersion(const fs::path& save) {
     tw::Result<tw::PlayerData> record = tw::PlayerData::FromNrbf(*stream);
     return record.ok() ? record->version_game_data : 0;
 }
-
-// The real program, headless and without a frame limit (its transfers take wall time,
-// not frames), its output in `log`; stopped by the destructor.
-class RunningGame {
-  public:
-    RunningGame(const std::vector<std::string>& args, const fs::path& log) : log_(log) {
-        std::vector<std::string> all = {TARNWICK_BINARY, "--headless"};
-        all.insert(all.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& a : all) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t files;
-        posix_spawn_file_actions_init(&files);
-        posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0600);
-        posix_spawn_file_actions_adddup2(&files, 1, 2);
-        if (::posix_spawn(&pid_, argv[0], &files, nullptr, argv.data(), environ) != 0) pid_ = 0;
-        posix_spawn_file_actions_destroy(&files);
-    }
-    ~RunningGame() { Stop(); }
-    bool started() const { return pid_ > 0; }
-    // Waits, at most 60 s, until `done` holds or the program has ended.
-    bool WaitFor(const std::function<bool()>& done) {
-        for (int i = 0; i < 1200 && !done(); ++i) {
-            if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {
-                pid_ = 0;
-                return done();
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return done();
-    }
-    std::string Output() const { return tw::testing::ReadText(log_); }
-    void Stop() {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGTERM);
-        ::waitpid(pid_, nullptr, 0);
-        pid_ = 0;
-    }
-
-  private:
-    fs::path log_;
-    pid_t pid_ = 0;
-};
 
 // Two runs on one data folder against the game server and an asset host of the test's
 // own: the first downloads the newer version the server names, caches it and saves the

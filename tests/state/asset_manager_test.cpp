@@ -316,6 +316,48 @@ TEST_F(AssetManagerTest, AStartUpLoadThatFailedOfflineIsTriedAgainWhenTheServerN
     EXPECT_EQ(r.gc->gameData.version_game_data, 7u);
 }
 
+// Save and rank replies without the key read as version 0, which names no version: nothing
+// is downloaded and nothing is saved as version 0.
+TEST_F(AssetManagerTest, AReplyNamingNoVersionDownloadsNothing) {
+    GameDataRun& r = Start(&http);
+    r.Frames(3);
+    const size_t before = BundleRequests();
+    r.gc->HandleSaveUser(R"({"current_rating":10,"already_saved":true})", {});
+    r.gc->HandleFetchRank(R"({"player_rank":3,"total_players":9})");
+    r.Frames(5);
+    EXPECT_EQ(BundleRequests(), before);
+    EXPECT_FALSE(log.Contains("FetchNewServerInfo"));
+    EXPECT_FALSE(r.assets->downloading);
+    r.assets->StartRoutine(r.assets->UpdateData(0));
+    r.Frames(5);
+    EXPECT_EQ(BundleRequests(), before);
+    EXPECT_TRUE(log.Contains("No game-data version named"));
+    EXPECT_EQ(r.gc->version_game_data, 5u);
+}
+
+// The saved version is the one loaded: a saved version whose bundle cannot be had, once
+// the server names another that is loaded, is neither compared with every reply nor asked
+// for at the next start.
+TEST_F(AssetManagerTest, ASavedVersionThatCannotBeLoadedFollowsWhatIsLoaded) {
+    SaveVersion(7);
+    GameDataRun& r = Start(&http);
+    ASSERT_EQ(BundleRequests(), 1u);
+    http.Fail(PendingBundle());
+    r.Frames(2);
+    r.assets->HandleGetServerInfo(ServerTimeNaming(5));  // the built-in version
+    r.Frames(3);
+    EXPECT_TRUE(log.Contains("Version : 5 already downloaded"));
+    EXPECT_EQ(r.gc->version_game_data, 5u);
+    log.Clear();
+    r.gc->HandleSaveUser(R"({"version_game_data":5})", {});
+    r.Frames(3);
+    EXPECT_FALSE(log.Contains("FetchNewServerInfo"));
+    http.sent.clear();
+    Start(&http, false).Frames(5);
+    EXPECT_TRUE(log.Contains("VersionGameDataSaved: 5"));
+    EXPECT_EQ(BundleRequests(), 0u);
+}
+
 TEST_F(AssetManagerTest, ACorruptCachedBundleIsDeletedAndDownloadedAgain) {
     PutInCache(7, "PK\x03\x04 not really");
     SaveVersion(7);

@@ -91,6 +91,25 @@ TEST_F(FacebookSTest, ARememberedSessionFetchesTheProfileAtInitialisation) {
     EXPECT_TRUE(s.window->pending_popup_window.empty());
 }
 
+TEST_F(FacebookSTest, ALogInWhileLoggedInLiftsItsPanelOnceTheNameIsBack) {
+    OnlineScene s;
+    s.WriteProfile(Profile(kTwoFriends, 2, true));
+    s.Start();
+    s.social->internet_verified = true;
+    ASSERT_TRUE(s.RunUntil([&] { return s.social->first_login_success; }));
+    s.AnswerUserRequests();
+    s.Seconds(1);
+    ASSERT_FALSE(s.gc->allow_fetch_friends);  // the run's one friends listing is done
+    MainLoading& loading = *Main_References::control->mainLoadingScript;
+    ASSERT_FALSE(loading.panel_shown);
+    // A page's log-in button: the player is logged in, so only the profile is asked for.
+    s.social->FB_Login();
+    s.Frames(1);
+    EXPECT_TRUE(loading.panel_shown);
+    s.Seconds(1);
+    EXPECT_FALSE(loading.panel_shown) << "\"Logging In...\" stays up";
+}
+
 TEST_F(FacebookSTest, LoggingInOnTheScreenGivesTheSocialIdNamePictureAndFriends) {
     OnlineScene s;
     Online(s);
@@ -440,15 +459,34 @@ TEST_F(FacebookSTest, ShareResults) {
     EXPECT_TRUE(log.Contains("ShareLink Error: denied"));
 }
 
-TEST_F(FacebookSTest, AScreenLeftByLeavingTheAppDoesNotKeepTheGameFrozen) {
-    OnlineScene s;
-    Online(s);
-    s.social->FB_Login();
-    s.Frames(2);
-    ASSERT_EQ(s.scene.time().timeScale, 0.0f);
-    s.scene.Pause();
-    s.scene.Resume();
-    EXPECT_EQ(s.scene.time().timeScale, 1.0f);
+// Leaving the game and coming back (a pause and a resume) keeps it paused behind a screen
+// of the stand-in that still waits for its answer: the game runs again only once the
+// screen is answered.
+TEST_F(FacebookSTest, AResumeKeepsTheGamePausedOnlyWhileAScreenStillWaits) {
+    for (const bool share : {false, true}) {
+        SCOPED_TRACE(share ? "share screen" : "log-in screen");
+        OnlineScene s;
+        Online(s);
+        if (share) {
+            ASSERT_NO_FATAL_FAILURE(LogIn(s));
+            s.CloseWindow();
+            s.engine->share_type = 5;
+            s.social->ShareToFacebook();
+        } else {
+            s.social->FB_Login();
+        }
+        s.Frames(2);
+        ASSERT_TRUE(s.socialSdk->screen->shown());
+        ASSERT_EQ(s.scene.time().timeScale, 0.0f);
+        s.scene.Pause();
+        s.scene.Resume();
+        s.Frames(2);
+        EXPECT_EQ(s.scene.time().timeScale, 0.0f) << "the screen still waits";
+        s.Tap(s.socialSdk->screen->left);  // "Cancel"
+        s.Frames(2);
+        EXPECT_FALSE(s.socialSdk->screen->shown());
+        EXPECT_EQ(s.scene.time().timeScale, 1.0f);
+    }
 }
 
 }  // namespace

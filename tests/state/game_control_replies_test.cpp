@@ -156,6 +156,25 @@ TEST_F(ServerRepliesTest, AnUnknownPlayerCountsTheLastTrophyAndStillFetchesTheFr
     EXPECT_EQ(Count("fetch_friends"), 1u);
 }
 
+// However many replies say so, the server not knowing the player counts the trophy just
+// won once; the next trophy counts again.
+TEST_F(ServerRepliesTest, AnUnknownPlayerCountsEachTrophyOnceHoweverOftenItIsSaid) {
+    Online();
+    GameControl& gc = *g().gc;
+    g().Lay({{1, 1}, {1, 2}, {1, 3}});
+    g().engine->HandleResults();  // three piles: a bronze
+    for (int i = 0; i < 3; ++i) {
+        web().FetchUserData();
+        Reply("fetch_user_data", "user does not exist");
+    }
+    EXPECT_EQ(gc.trophies_bronze_current, 1);
+    g().Lay({{1, 1}, {1, 2}, {1, 3}});
+    g().engine->HandleResults();
+    web().FetchUserData();
+    Reply("fetch_user_data", "user does not exist");
+    EXPECT_EQ(gc.trophies_bronze_current, 2);
+}
+
 TEST_F(ServerRepliesTest, RankRepliesRankOrUnrankAndAlwaysStampTheCheck) {
     Online();
     GameControl& gc = *g().gc;

@@ -134,8 +134,8 @@ TEST_F(GameServerEndToEnd, EachRequestRecoversFromWhatTheServerDoesWrong) {
     EXPECT_EQ(saves[0].Field("hash"), saves[1].Field("hash"));
 
     // A 500 page for the user record is no record: asked again a second later, and
-    // nothing is zeroed meanwhile. The friends that follow get an oversize reply, which
-    // fails and ends the friends opener's wait.
+    // nothing is zeroed meanwhile. The friends that follow get 2 MiB that are no list,
+    // which ends the friends opener's wait.
     g.gc->trophies_gold = 6;
     server.AnswerOnce("tarn_getuser2.php", {Server::Mode::Html500});
     server.AnswerOnce("tarn_getfriends.php", {Server::Mode::Oversize});
@@ -149,13 +149,12 @@ TEST_F(GameServerEndToEnd, EachRequestRecoversFromWhatTheServerDoesWrong) {
     EXPECT_EQ(g.gc->trophies_gold, 2);
     EXPECT_TRUE(g.gc->friendsBox.empty());
 
-    // The rank file is missing: help page 53, and the wait ends.
+    // The rank file is missing: the wait ends as a failed fetch (the opener shows page 53).
     server.AnswerOnce("tarn_getrank.php", {Server::Mode::NotFound});
     g.web->fetching_rank_data = true;
     g.web->FetchRank();
     ASSERT_TRUE(RunUntil([&] { return !g.web->fetching_rank_data; }));
-    g.Run(0.5f);
-    EXPECT_EQ(g.mainWindow->current_help_window, 53);
+    EXPECT_TRUE(g.web->fetch_rank_null);
     EXPECT_EQ(server.Problems(), std::vector<std::string>{});
 }
 

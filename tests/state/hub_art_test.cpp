@@ -55,6 +55,8 @@ const Field kFields[] = {
     {"buttonGreen", &R::buttonGreen, true},
     {"buttonYellow", &R::buttonYellow, true},
     {"buttonGray", &R::buttonGray, true},
+    {"buttonBlue", &R::buttonBlue, true},
+    {"arrowRight", &R::arrowRight, false},
     {"bannerGreen", &R::bannerGreen, true},
     {"bannerRed", &R::bannerRed, true},
     {"bannerYellow", &R::bannerYellow, true},
@@ -123,6 +125,23 @@ TEST(HubArt, DrawsEveryPictureReadyToStretch) {
         }
         EXPECT_LE(worst, 3) << "the stretched middle changes across its width";
     }
+}
+
+// The pointer arrow is an arrow: a narrow shaft, a wide head and a point at the right.
+TEST(HubArt, ThePointerArrowHasAShaftAHeadAndAPoint) {
+    Hub hub(ArtBook(true));
+    const Sprite& a = *hub.refs.arrowRight;
+    auto opaque = [&](double fx, double fy) {
+        const int x = static_cast<int>(fx * (a.width() - 1));
+        const int y = static_cast<int>(fy * (a.height() - 1));
+        return (a.pixels()[static_cast<size_t>(y) * a.width() + x] >> 24) > 200;
+    };
+    EXPECT_TRUE(opaque(0.2, 0.5));    // the shaft
+    EXPECT_FALSE(opaque(0.2, 0.2));   // narrow
+    EXPECT_TRUE(opaque(0.6, 0.2));    // the head is wider
+    EXPECT_TRUE(opaque(0.9, 0.5));    // and runs to the point
+    EXPECT_FALSE(opaque(0.9, 0.25));  // narrowing
+    EXPECT_FALSE(opaque(0.9, 0.75));
 }
 
 // A sheet of sprites on the table, drawn to a PNG in the build folder for looking at.

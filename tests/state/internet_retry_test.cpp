@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "../support/fake_http_client.h"
 #include "game/engine.h"
@@ -136,30 +137,92 @@ TEST_F(InternetRetryTest, OfflineItFlashesTheLinksAndTurnsGreenWhenTheConnection
     EXPECT_TRUE(Spinning());
 }
 
-TEST_F(InternetRetryTest, PlayingOnOfflineRefreshesOnceMoreThenStopsTheLoadingEffect) {
+TEST_F(InternetRetryTest, PlayingOnOfflineEndsTheCheckAndItsLoadingEffectAtTheClose) {
     window->PopupNoInternet();
     Seconds(1);
     ASSERT_TRUE(window->m_Window1->isIn());
     Tap(*retry->buttonContinue);
     EXPECT_TRUE(window->continue_without_internet || Engine::main->skip_server_save);
-    // The panel moves out; once it has closed the routine is told to stop.
+    // The panel moves out; once it has closed the routine and its effect end at once.
     int frames = 0;
     while (retry->window_is_active && frames < 600) {
         Frames(1);
         ++frames;
     }
     ASSERT_FALSE(retry->window_is_active);
-    EXPECT_TRUE(Spinning());  // the last refresh and its half second still come
-    // The refresh comes within the half second the routine was waiting, the stop half a
-    // second after it.
-    const Color links = retry->iconLink1->color;
-    Seconds(0.3f);
-    EXPECT_TRUE(Spinning());
-    Seconds(0.75f);
     EXPECT_FALSE(Spinning());
-    EXPECT_FALSE(Same(retry->iconLink1->color, links));
-    EXPECT_EQ(retry->RunningRoutineCount(), 0u);
     EXPECT_TRUE(Engine::main->skip_server_save);
+    // No refresh follows the close: it would write its banner over the next page's.
+    const Color links = retry->iconLink1->color;
+    window->bannerText->text = "Congrats!";
+    Seconds(1.0f);
+    EXPECT_TRUE(Same(retry->iconLink1->color, links));
+    EXPECT_EQ(window->bannerText->text, "Congrats!");
+    EXPECT_EQ(retry->RunningRoutineCount(), 0u);
+}
+
+TEST_F(InternetRetryTest, APageQueuedBehindTheWindowOpensOnlyAfterTheCheckAndItsFlagsEnded) {
+    struct Case {
+        const char* name;
+        int32_t page;
+        bool back;  // the connection is back and OK closes; else Play On while offline
+    };
+    for (const Case tc : {Case{"Play On offline, then the rank reminder", 38, false},
+                          Case{"OK once back, then Congrats!", 46, true}}) {
+        SCOPED_TRACE(tc.name);
+        Engine& engine = *Engine::main;
+        // The player's turn: no deal (whose move scan would open the queue) is under way.
+        for (int i = 0; i < 1200 && !(engine.game_started && engine.can_click); ++i) Frames(1);
+        engine.waiting_internet_window = true;  // as the finish sets it when it opens the popup
+        window->PopupNoInternet();
+        window->pending_popup_window.push_back(tc.page);
+        Seconds(1);
+        ASSERT_TRUE(retry->window_is_active);
+        if (tc.back) {
+            ConnectionBack();
+            Seconds(0.6f);
+            ASSERT_TRUE(ShowsOnline());
+            Tap(*retry->buttonOK);
+        } else {
+            Tap(*retry->buttonContinue);
+        }
+        // From the first frame the queued page is there, the connection window is over.
+        int frames = 0;
+        while (!(window->current_window == 9 && window->current_help_window == tc.page) &&
+               frames++ < 600) {
+            Frames(1);
+        }
+        ASSERT_EQ(window->current_help_window, tc.page);
+        EXPECT_FALSE(retry->window_is_active);
+        EXPECT_FALSE(Spinning());
+        EXPECT_FALSE(engine.waiting_internet_window);
+        EXPECT_EQ(engine.skip_server_save, !tc.back);
+        Seconds(1.5f);
+        EXPECT_NE(window->bannerText->text, "Internet Restored!");
+        EXPECT_NE(window->bannerText->text, "No Internet!");
+        EXPECT_FALSE(Spinning());
+        EXPECT_EQ(retry->RunningRoutineCount(), 0u);
+        window->ButtonClose();
+        Seconds(1.5f);
+        engine.skip_server_save = false;
+    }
+}
+
+TEST_F(InternetRetryTest, APageOpenedInPlaceOfTheWindowEndsItsCheckToo) {
+    Engine& engine = *Engine::main;
+    engine.waiting_internet_window = true;
+    window->PopupNoInternet();
+    Seconds(1);
+    ASSERT_TRUE(retry->window_is_active);
+    // The game-server client's page for a missing rank page opens over whatever shows.
+    window->WindowHelp(53);
+    Seconds(1.5f);
+    ASSERT_EQ(window->current_help_window, 53);
+    EXPECT_FALSE(retry->window_is_active);
+    EXPECT_FALSE(Spinning());
+    EXPECT_FALSE(engine.waiting_internet_window);
+    EXPECT_NE(window->bannerText->text, "No Internet!");
+    EXPECT_EQ(retry->RunningRoutineCount(), 0u);
 }
 
 TEST_F(InternetRetryTest, OpeningTheWindowAgainLeavesOneCheckingRoutine) {
@@ -229,6 +292,32 @@ TEST(InternetRetryScreenshot, DrawsBothStates) {
     run(0.2f);
     Main_References::control->mainWindowScript->PopupNoInternet();
     run(1.2f);
+    // The window shows badges of its own, not the hub's faces, red offline, green online.
+    InternetRetry& retry = *Main_References::control->internetRetryScript;
+    EXPECT_EQ(retry.iconFace->sprite, retry.faceNoInternet);
+    for (const SpriteRef& emoji :
+         {Main_References::control->iconFaceDead, Main_References::control->iconFaceShy}) {
+        EXPECT_NE(retry.faceNoInternet, emoji);
+        EXPECT_NE(retry.faceYesInternet, emoji);
+    }
+    auto inks = [](const Sprite& s) {  // mean red and green of the opaque pixels, and white ones
+        double r = 0, g = 0;
+        int n = 0, white = 0;
+        for (uint32_t p : s.pixels()) {
+            if ((p >> 24) < 250) continue;
+            r += (p >> 16) & 255;
+            g += (p >> 8) & 255;
+            ++n;
+            white += (p & 0xffffff) == 0xffffff ? 1 : 0;
+        }
+        return std::tuple{r / n, g / n, white};
+    };
+    const auto [offRed, offGreen, offWhite] = inks(*retry.faceNoInternet);
+    const auto [onRed, onGreen, onWhite] = inks(*retry.faceYesInternet);
+    EXPECT_GT(offRed, offGreen + 40);
+    EXPECT_GT(onGreen, onRed + 40);
+    EXPECT_GT(offWhite, 100);  // the signal
+    EXPECT_GT(onWhite, 100);
     const std::filesystem::path folder = std::filesystem::path(TARNWICK_BINARY).parent_path();
     EXPECT_TRUE(WriteScreenshot(scene, (folder / "connection_offline.png").string()));
     FacebookS::controls->internet_verified = true;  // no checker in this scene

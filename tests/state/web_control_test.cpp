@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -211,7 +212,7 @@ TEST_F(WebControlTest, RetriesWaitTheirTimeInGameTimeAndRepeatWithoutLimit) {
     }
 }
 
-TEST_F(WebControlTest, ASaveBuiltBeforeTheRetryReplacesTheOneThatFailed) {
+TEST_F(WebControlTest, ASaveBuiltWhileOneIsOutGoesAfterItAndARetrySendsTheLatest) {
     Online();
     web().first_fetch_success = true;
     web().BuildSaveId();
@@ -219,13 +220,76 @@ TEST_F(WebControlTest, ASaveBuiltBeforeTheRetryReplacesTheOneThatFailed) {
     const std::string firstId = web().save_id;
     web().BuildSaveId();
     web().SaveUser(2);
+    EXPECT_EQ(Count("save_user"), 1u);  // one save out at a time
+    EXPECT_TRUE(web().SaveOnItsWay());
     g().http.Fail(0);
     g().Frame();
     g().Run(1.1f);
-    ASSERT_EQ(Count("save_user"), 3u);
+    ASSERT_EQ(Count("save_user"), 2u);
     EXPECT_NE(Field(Last("save_user"), "save_id"), firstId);
     EXPECT_EQ(Field(Last("save_user"), "save_id"), web().save_id);
     EXPECT_EQ(Field(Last("save_user"), "trophy_type"), "2");
+
+    // Taken, it leaves nothing on its way; a save built while one is out follows a good
+    // reply, built again from what the reply left.
+    web().SaveUser(3);
+    EXPECT_EQ(Count("save_user"), 2u);
+    g().gc->trophies_silver_other = 1;
+    Reply("save_user", kSaveReply);
+    ASSERT_EQ(Count("save_user"), 3u);
+    EXPECT_EQ(Field(Last("save_user"), "trophy_type"), "3");
+    EXPECT_EQ(Field(Last("save_user"), "trophies_silver_other"), "1");
+    Reply("save_user", kSaveReply);
+    EXPECT_FALSE(web().SaveOnItsWay());
+    g().Run(2);
+    EXPECT_EQ(Count("save_user"), 3u);
+}
+
+TEST_F(WebControlTest, AgainstAServerThatRefusesEverySaveOneSaveGoesOutPerRetryInterval) {
+    Online();
+    web().first_fetch_success = true;
+    // Five games finish over 20 s; the server answers every save with an error in the
+    // frame after it arrives.
+    size_t mostInOneSecond = 0;
+    std::vector<float> sentAt;
+    float now = 0;
+    for (int frame = 0; frame < 20 * 60; ++frame, now += GameFlowScene::kFrame) {
+        if (frame % (4 * 60) == 0) {
+            web().BuildSaveId();
+            web().SaveUser(1);
+        }
+        const size_t before = Count("save_user");
+        for (size_t i = g().http.pending.size(); i-- > 0;) g().http.Reply(i, 200, "ERROR");
+        g().Frame();
+        for (size_t k = before; k < Count("save_user"); ++k) sentAt.push_back(now);
+        size_t inWindow = 0;
+        for (float t : sentAt) inWindow += t > now - 1.0f ? 1 : 0;
+        mostInOneSecond = std::max(mostInOneSecond, inWindow);
+    }
+    EXPECT_LE(mostInOneSecond, 1u);
+    // About one a second for 20 s, whatever the number of games.
+    EXPECT_GE(sentAt.size(), 17u);
+    EXPECT_LE(sentAt.size(), 21u);
+    RecordProperty("saves_sent_in_20_s", static_cast<int>(sentAt.size()));
+    // The latest save is the one retried.
+    EXPECT_EQ(Field(Last("save_user"), "save_id"), web().save_id);
+}
+
+TEST_F(WebControlTest, TheUserFetchsLoadingPanelEndsWithTheRequestsTimeOut) {
+    Online();
+    web().first_fetch_success = true;  // a later fetch shows the panel
+    MainLoading& loading = *g().refs->mainLoadingScript;
+    web().FetchUserData();
+    g().Frame();
+    EXPECT_TRUE(loading.panel_shown);
+    // The server stays silent: the client ends the request at its time-out, without a
+    // response, and the panel goes with it.
+    EXPECT_EQ(Last("fetch_user_data").timeoutSeconds, WebControl::kUserFetchTimeoutSeconds);
+    g().Run(3);
+    EXPECT_TRUE(loading.panel_shown);
+    Fail("fetch_user_data");
+    g().Frame();
+    EXPECT_FALSE(loading.panel_shown);
 }
 
 TEST_F(WebControlTest, OfflineNothingIsSentAndNobodyIsLeftWaiting) {
@@ -268,6 +332,10 @@ TEST_F(WebControlTest, UnusableSettingsAreLoggedOnceAndNothingIsSent) {
         {"server_url=ftp://127.0.0.1/"},
         {"request_salt=short"},
         {"request_salt=fifteen-chars!!"},
+        // 14 bytes of 13 characters; a broken UTF-8 text of 14 bytes; 15 characters.
+        {"request_salt=test-salt-12\u00e4"},
+        {"request_salt=test-salt-123\xe4"},
+        {"request_salt=test-salt-1234\u00e4"},
     };
     for (const auto& settings : cases) {
         SCOPED_TRACE(settings[0]);
@@ -286,10 +354,15 @@ TEST_F(WebControlTest, UnusableSettingsAreLoggedOnceAndNothingIsSent) {
         }
         EXPECT_EQ(lines, 1);
     }
-    // A plain http loopback address with a 14-character salt is used.
+    // A plain http loopback address with a 14-character salt is used, also when one
+    // character takes two bytes; it is hashed as its UTF-8 bytes.
     Online({"server_url=http://localhost:8/"});
     web().FetchRank();
     EXPECT_EQ(Count("fetch_rank"), 1u);
+    Online({"server_url=http://localhost:8/", "request_salt=test-salt-123\u00e4"});
+    web().FetchRank();
+    ASSERT_EQ(Count("fetch_rank"), 1u);
+    EXPECT_EQ(Field(Last("fetch_rank"), "hash"), Md5Hex("x5xtest-salt-123\u00e4"));
 }
 
 struct MalformedCase {
@@ -383,15 +456,17 @@ TEST_F(WebControlTest, ErrorTextsFileNotFoundPagesAndWhatIsOnlyLogged) {
     EXPECT_TRUE(web().fetch_friends_null);
     EXPECT_FALSE(web().first_fetch_friends_facebook_success);
 
-    // A page that is both "not found" and "ERROR" takes the file-not-found path only.
+    // A page that is both "not found" and "ERROR" takes the file-not-found path only: a
+    // failed fetch for the opener that waits, which shows page 53 itself.
     web().fetching_rank_data = true;
     web().FetchRank();
     Reply("fetch_rank", "ERROR: the resource you are looking for has been removed");
     EXPECT_TRUE(log.Contains("FILE NOT FOUND"));
     EXPECT_FALSE(web().fetching_rank_data);
-    EXPECT_FALSE(web().fetch_rank_null);
+    EXPECT_TRUE(web().fetch_rank_null);
     g().Run(0.5f);
-    EXPECT_EQ(g().mainWindow->current_help_window, 53);
+    EXPECT_FALSE(g().mainWindow->window_is_active) << "no opener waited: no page";
+    web().fetch_rank_null = false;
 
     // The server time's missing file stops asking for it in this run.
     web().GetServerInfo();
@@ -495,18 +570,22 @@ TEST_F(WebControlTest, ASaveAskedForByThePlayerStateIsSentInTheNextFrame) {
     EXPECT_EQ(Field(Last("save_user"), "trophy_type"), "0");
 }
 
-TEST_F(WebControlTest, AUserFetchWithoutASocialIdStartsTheLogInInstead) {
+TEST_F(WebControlTest, AUserFetchWithoutASocialIdSendsNothingAndAsksNothing) {
     Online();
     LocalSocialSdk& sdk = *g().scene.FindComponent<LocalSocialSdk>(true);
     sdk.Init(nullptr, nullptr);
+    sdk.LogOut();
     g().gc->fb_token = "";
     web().FetchUserData();
-    EXPECT_TRUE(g().http.sent.empty());
-    // The social client's log-in: the player is logged in already, so it asks for the
-    // profile.
-    ASSERT_FALSE(sdk.queries.empty());
-    EXPECT_EQ(sdk.queries.back(), "/me/picture?type=square&height=128&width=128");
-    EXPECT_TRUE(log.Contains("EMPTY TOKEN, FB_LOGIN Called AGAIN"));
+    // A missing response before the first user reply asks for no user either.
+    web().GetServerInfo();
+    Fail("server_info");
+    g().Run(3);
+    EXPECT_EQ(Count("fetch_user_data"), 0u);
+    EXPECT_TRUE(sdk.queries.empty());
+    EXPECT_FALSE(sdk.loginWaiting());
+    EXPECT_FALSE(g().gc->connecting);
+    EXPECT_FALSE(log.Contains("FB_LOGIN"));
 }
 
 }  // namespace

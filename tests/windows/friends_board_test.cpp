@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/list/list_view.h"
 #include "platform/ui/button.h"
 #include "ranking_scene.h"
@@ -103,7 +107,7 @@ TEST_F(FriendsBoardTest, ModeButtonsExplainWhyNot) {
     EXPECT_EQ(window->current_help_window, 24);
 }
 
-TEST_F(FriendsBoardTest, AFailedFetchShowsPage30AndIsNotFresh) {
+TEST_F(FriendsBoardTest, AFailedFetchOverAVerifiedConnectionShowsPage53AndIsNotFresh) {
     player->timer_fetch_friends = 1000;  // the records are old
     window->ButtonFriends();
     window->ButtonFriends();  // a second press while the first waits
@@ -112,14 +116,14 @@ TEST_F(FriendsBoardTest, AFailedFetchShowsPage30AndIsNotFresh) {
     web->fetching_friend_data = false;
     web->fetch_friends_null = true;  // the request ended without a reply
     Seconds(1.5f);
-    EXPECT_EQ(window->current_help_window, 30);
+    EXPECT_EQ(window->current_help_window, 53);      // the server failed, not the connection
     EXPECT_GT(player->timer_fetch_friends, 600.0f);  // the next press fetches again
     window->ButtonClose();
     Seconds(1.5f);
     // A request that never ends gives the same page after the HTTP time-out.
     window->ButtonFriends();
     Seconds(40.0f);
-    EXPECT_EQ(window->current_help_window, 30);
+    EXPECT_EQ(window->current_help_window, 53);
     EXPECT_FALSE(web->fetching_friend_data);
 }
 
@@ -135,6 +139,59 @@ TEST_F(FriendsBoardTest, AProfileOpensFromItsRow) {
     Seconds(2.0f);
     EXPECT_EQ(window->current_window, 8);
     EXPECT_EQ(window->bannerText->text, "Friend x5x");
+}
+
+TEST_F(FriendsBoardTest, AFriendsProfileClosedWithTheCloseButtonIsForgotten) {
+    player->friendsBox = {Friend("x5x", 50, 1)};
+    OpenBoard();
+    for (ListCellView* v : board->myScroller->shownViews()) {
+        auto* row = static_cast<RankScrollerCellView*>(v);
+        if (row->playerId == "x5x") Tap(row->buttonProfile->object().WorldPosition().xy());
+    }
+    Seconds(2.0f);
+    ASSERT_EQ(window->bannerText->text, "Friend x5x");
+    Tap(window->buttonClose->object().WorldPosition().xy());
+    Seconds(1.5f);
+    ASSERT_FALSE(window->window_is_active);
+    // The menu's Profile shows the player's own, and its OK leads back to the menu.
+    window->ButtonMenu();
+    Seconds(1.5f);
+    Tap(CentreOf(SubWindow(7), "ButtonProfile"));
+    Seconds(2.0f);
+    ASSERT_EQ(window->current_window, 8);
+    EXPECT_EQ(window->player_id, player->fb_token);
+    EXPECT_NE(window->bannerText->text, "Friend x5x");
+    window->Clicked();
+    Seconds(2.0f);
+    EXPECT_EQ(window->current_window, 7);
+}
+
+TEST_F(FriendsBoardTest, TheListStopsFlippingItsArrowsWhicheverWayTheBoardIsLeft) {
+    std::vector<FriendRef> many;
+    for (int i = 0; i < 12; ++i) many.push_back(Friend("x" + std::to_string(10 + i) + "x", i, 1));
+    player->friendsBox = many;
+    struct Case {
+        const char* what;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"the close button", [&] { Tap(window->buttonClose->object().WorldPosition().xy()); }},
+        {"a popup in its place", [&] { window->PopupMinorTrophy(1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenBoard();
+        ASSERT_TRUE(BoardShown());
+        ASSERT_TRUE(board->active);
+        c.leave();
+        Seconds(1.5f);
+        EXPECT_FALSE(board->active);
+        const bool flash = board->arrowsFlashOn;
+        Seconds(1.2f);
+        EXPECT_EQ(board->arrowsFlashOn, flash);  // no more flips
+        window->ButtonClose();
+        Seconds(1.5f);
+    }
 }
 
 TEST_F(FriendsBoardTest, TheMenuOpensTheBoard) {

@@ -80,7 +80,7 @@ TEST_F(FriendsScreenshot, DrawsTheBoardTheShopAndThePopups) {
     close();
     player.newFriendsList = {"x2x", "x3x"};
     social.friendNamesDict["x2x"] = "Bea Stone";
-    window.InvokeNewFriendsWindow();
+    window.InvokeNewFriendsWindow(2);
     window.CheckForExtraPopupWindows();
     Tick(90);
     shoot("page_36");

@@ -187,6 +187,43 @@ TEST_F(HeaderTest, TheSeasonButtonAsksForALoginAndIgnoresPressesWhileTapsAreOff)
     EXPECT_EQ(bar.medalStats, 0);
 }
 
+TEST_F(HeaderTest, TheMedalBoxesOpenTheDiamondPageAndTheTrophyValuesWhenTapsAreTaken) {
+    GameFlowScene& g = Launch(7);
+    g.scene.settings().SetInt("IntroRules", 1);
+    for (const char* key : Engine::kOneTimeHelpKeys) g.scene.settings().SetInt(key, 1);
+    // While the first game is dealt the board takes no taps, and neither do the boxes.
+    ASSERT_TRUE(g.RunUntil([&] { return g.engine->game_started && !g.engine->can_click; }));
+    g.Tap(g.header->medalStatsBackgrounds[0]->GetComponent<Image>());
+    EXPECT_EQ(g.PageShown(), 0);
+    ASSERT_TRUE(g.WaitIdle());
+    HeaderFooter& bar = *g.header;
+
+    // The diamond box: page 5, then page 8 follows it.
+    g.Tap(bar.medalStatsBackgrounds[0]->GetComponent<Image>());
+    EXPECT_EQ(g.PageShown(), 5);
+    g.Run(1);
+    g.mainWindow->Clicked();
+    ASSERT_TRUE(g.RunUntil([&] { return g.PageShown() == 8; }, 2));
+    ASSERT_TRUE(g.CloseWindow());
+    // The gold, silver and bronze boxes: the trophy values.
+    for (size_t box = 1; box < 4; ++box) {
+        SCOPED_TRACE(box);
+        g.Run(0.3f);
+        g.Tap(bar.medalStatsBackgrounds[box]->GetComponent<Image>());
+        EXPECT_EQ(g.PageShown(), 8);
+        ASSERT_TRUE(g.CloseWindow());
+    }
+
+    // During the header's flip the boxes turn and take no tap.
+    LogIn(true);
+    g.gc->gameData.seasonal_active = true;
+    g.Run(0.3f);
+    g.Tap(bar.backgroundButtonCurrent);
+    ASSERT_TRUE(bar.headerAnimating());
+    g.Tap(bar.medalStatsBackgrounds[1]->GetComponent<Image>());
+    EXPECT_EQ(g.PageShown(), 0);
+}
+
 TEST_F(HeaderTest, TheComboTargetFlashesTheSliderOnceWithOneSound) {
     GameFlowScene& g = Launch();
     ASSERT_TRUE(g.StartFirstGame());
@@ -249,9 +286,16 @@ TEST_F(HeaderTest, AStuckGameShowsTheReplayIconTheCardBackAndTheUnlockedFlashing
             g.engine->deckList.empty() ? g.refs->cardBackSprite : g.engine->deckList.back()->sprite;
         EXPECT_EQ(bar.drawCardImage->sprite, expected);
         EXPECT_EQ(g.deal->dealCardImage->sprite, expected);
+        // The deck shows what is left: a stack under the next card only while more are.
+        EXPECT_EQ(bar.drawCardImage->object().activeInHierarchy(), !g.engine->deckList.empty());
+        EXPECT_EQ(bar.deckStack->enabled, g.engine->deckList.size() > 1);
         return g.Idle() && g.engine->deckList.empty();
     }));
     EXPECT_EQ(bar.drawCardImage->sprite, g.refs->cardBackSprite);
+    // Out of cards, the deck shows none: no stack, no card on it, no card back at rest.
+    EXPECT_FALSE(bar.drawCardImage->object().activeInHierarchy());
+    EXPECT_FALSE(bar.deckStack->enabled);
+    EXPECT_FALSE(g.deal->dealCardImage->object().activeInHierarchy());
 
     // The slider keeps the run's last value and turns grey.
     EXPECT_EQ(bar.moveCountSlider->value(), 1);
@@ -291,7 +335,10 @@ TEST_F(HeaderTest, AStuckGameShowsTheReplayIconTheCardBackAndTheUnlockedFlashing
     EXPECT_TRUE(bar.locks_active);
     EXPECT_EQ(bar.moveCountSlider->value(), 0);
     EXPECT_TRUE(bar.buttonSuitChange->interactable);
-    EXPECT_TRUE(g.engine->drawCardText->object().activeSelf());  // the count is back
+    EXPECT_TRUE(g.engine->drawCardText->object().activeSelf());    // the count is back
+    EXPECT_TRUE(bar.drawCardImage->object().activeInHierarchy());  // and the deck
+    EXPECT_TRUE(bar.deckStack->enabled);
+    EXPECT_TRUE(g.deal->dealCardImage->object().activeInHierarchy());
 }
 
 TEST_F(HeaderTest, TheLocksPlayTheirSoundBothWays) {
@@ -429,85 +476,6 @@ TEST_F(HeaderTest, ThePointerArrowBobsUntilStoppedThenReturnsHomeAndMovesOut) {
     EXPECT_EQ(bar.suitChangeArrowRect->WorldPosition(), home);
     EXPECT_TRUE(bar.suitChangeArrow->isOut() ||
                 bar.suitChangeArrow->state() == PanelAnimator::State::MovingOut);
-}
-
-// The connection is tested every 5 s once first reached; a loss turns the icon red, a
-// return green with the re-fetches it is due, and 5 s later the icon goes.
-TEST_F(HeaderTest, TheInternetIconMarksALossAndTheReturnRunsTheDueFetches) {
-    struct Case {
-        const char* name;
-        bool friendsPending, serverTimeKnown, loggedIn, firstFetchDone;
-        int32_t friendChecks;
-        bool serverTime, userData;  // asked of the game server on the return
-    };
-    const Case cases[] = {
-        {"nothing known yet", false, false, true, false, 0, true, true},
-        {"logged out, time known", false, true, false, false, 0, false, false},
-        {"record already fetched", false, true, true, true, 0, false, false},
-        {"friends check pending", true, false, true, false, 1, false, false},
-    };
-    for (const Case& tc : cases) {
-        SCOPED_TRACE(tc.name);
-        GameFlowScene& g = Launch();
-        ASSERT_TRUE(g.StartFirstGame());
-        HeaderFooter& bar = *g.header;
-        g.social->check_for_new_friends_pending = tc.friendsPending;
-        g.gc->first_time_server_fetch = tc.serverTimeKnown;
-        LogIn(tc.loggedIn);
-        if (tc.loggedIn) g.gc->fb_token = "x1001x";
-        g.web->first_fetch_success = tc.firstFetchDone;
-        auto sentTo = [&](const std::string& page) {
-            return std::count_if(g.http.sent.begin(), g.http.sent.end(),
-                                 [&](const HttpRequest& r) { return r.url.ends_with(page); });
-        };
-        g.social->internet_verified = false;
-        bar.internet_timer_on = true;
-        ASSERT_TRUE(g.RunUntil([&] { return bar.iconInternet->object().activeSelf(); }, 5.5f));
-        EXPECT_TRUE(log.Contains("StartedInternetIconFlashing"));
-        EXPECT_EQ(bar.iconInternet->color, bar.colorInternetOffline);
-        g.Run(6);  // still offline: one routine, still red
-        EXPECT_EQ(bar.iconInternet->color, bar.colorInternetOffline);
-
-        const auto times = sentTo("tarn_gettime.php");
-        const auto users = sentTo("tarn_getuser2.php");
-        g.social->internet_verified = true;
-        ASSERT_TRUE(g.RunUntil([&] { return bar.iconInternet->color.g == 1; }, 6.5f));
-        EXPECT_FALSE(g.social->check_for_new_friends_pending);
-        // Due fetches are asked for; others may come from the social client itself.
-        if (tc.serverTime) {
-            EXPECT_GT(sentTo("tarn_gettime.php"), times);
-        }
-        if (tc.userData) {
-            EXPECT_GT(sentTo("tarn_getuser2.php"), users);
-        }
-        EXPECT_TRUE(g.RunUntil([&] { return !bar.iconInternet->object().activeSelf(); }, 5.5f));
-        EXPECT_TRUE(bar.internet_timer_on);
-    }
-}
-
-TEST_F(HeaderTest, AConnectionLostAgainWhileTheIconIsGreenKeepsTheIconRed) {
-    GameFlowScene& g = Launch(7);
-    ASSERT_TRUE(g.StartFirstGame());
-    HeaderFooter& bar = *g.header;
-    g.social->internet_verified = false;
-    bar.internet_timer_on = true;
-    ASSERT_TRUE(g.RunUntil([&] { return bar.iconInternet->object().activeSelf(); }, 5.5f));
-    // A press on the icon explains the lost connection.
-    g.Tap(bar.iconInternet);
-    EXPECT_EQ(g.PageShown(), 10);
-    ASSERT_TRUE(g.CloseWindow());
-    g.social->internet_verified = true;
-    ASSERT_TRUE(g.RunUntil([&] { return bar.iconInternet->color.g == 1; }, 6.5f));
-    g.social->internet_verified = false;  // lost again within the 5 s of green
-    ASSERT_TRUE(
-        g.RunUntil([&] { return bar.iconInternet->color == bar.colorInternetOffline; }, 5.5f));
-    g.Run(6);
-    EXPECT_TRUE(bar.iconInternet->object().activeSelf()) << "hidden while offline";
-    EXPECT_EQ(bar.iconInternet->color, bar.colorInternetOffline);
-    EXPECT_TRUE(bar.internetIconFlashing());
-    // Back for good: green, then gone.
-    g.social->internet_verified = true;
-    EXPECT_TRUE(g.RunUntil([&] { return !bar.iconInternet->object().activeSelf(); }, 12));
 }
 
 TEST_F(HeaderTest, TheBatteryIconFollowsTheSetting) {

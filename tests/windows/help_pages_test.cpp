@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "../game/game_flow_scene.h"
 #include "main_window_fixture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -37,6 +38,28 @@ TEST_F(HelpPagesTest, PageSequencesFollowOneAnotherThroughTheWindow) {
         EXPECT_EQ(shown, c.pages);
         EXPECT_TRUE(Closed());
     }
+}
+
+using LoginDuringRulesTest = GameFlowTest;
+
+TEST_F(LoginDuringRulesTest, TheLogInsAnswerComesBetweenAndTheRulesGoOnAfterIt) {
+    GameFlowScene& g = Launch();
+    for (const char* key : Engine::kOneTimeHelpKeys) g.scene.settings().SetInt(key, 1);
+    ASSERT_TRUE(g.RunUntil([&] { return g.PageShown() == 33; }));
+    g.Run(1.2f);
+    const SceneObject* login =
+        g.mainWindow->buttonLoginFacebookBackground->object().FindChild("ButtonLoginFacebook");
+    ASSERT_NE(login, nullptr);
+    g.Tap(*login);  // offline: the log-in answers with page 30
+    std::vector<int32_t> shown;
+    while (g.mainWindow->window_is_active && shown.size() < 8) {
+        g.Run(1.2f);
+        shown.push_back(g.PageShown());
+        g.Tap(g.mainWindow->buttonOkHelp);
+    }
+    EXPECT_EQ(shown, (std::vector<int32_t>{30, 34, 7, 13}));
+    // The deal goes on once the rules are read.
+    EXPECT_TRUE(g.RunUntil([&] { return g.engine->deckList.size() < 52u; }, 5));
 }
 
 TEST_F(HelpPagesTest, TipPairsLeadOnAndReadByHowTheyWereEntered) {
@@ -162,7 +185,7 @@ TEST_F(HelpPagesTest, EveryButtonOfEveryPageAnswersATap) {
                 EXPECT_FALSE(buttons.empty()) << "page " << p << " has no button";
             }
             if (b >= buttons.size()) break;
-            SCOPED_TRACE(testing::Message() << "page " << p << ", " << buttons[b]->name);
+            SCOPED_TRACE(::testing::Message() << "page " << p << ", " << buttons[b]->name);
             window->laterCalls.clear();
             Tap(*buttons[b]);
             // The page goes (or leads on). Page 16's "Get More" opens the shop, which is

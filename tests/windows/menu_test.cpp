@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "../support/social_session.h"
 #include "platform/app/url_opener.h"
 #include "platform/social/local_social_sdk.h"
+#include "platform/ui/text.h"
 #include "state/facebook_s.h"
 #include "window_pages_fixture.h"
 
@@ -40,6 +42,55 @@ TEST_F(MenuTest, EveryMenuButtonOpensItsPage) {
     }
 }
 
+// An object's rectangle in world units: left, right, bottom, top.
+struct Box {
+    float l, r, b, t;
+    bool Holds(const Box& o) const { return o.l >= l && o.r <= r && o.b >= b && o.t <= t; }
+};
+Box BoxOf(const SceneObject& o) {
+    const Vec3 p = o.WorldPosition();
+    const Vec3 s = o.WorldScale();
+    const float w = o.size.x * s.x / 2, h = o.size.y * s.y / 2;
+    return {p.x - w, p.x + w, p.y - h, p.y + h};
+}
+
+TEST_F(MenuTest, TheLogInButtonLiesInsideTheFrameUnderThePageUntilLoggedIn) {
+    const SceneObject& login = window->buttonLoginFacebookBackground->object();
+    auto check = [&](int32_t subWindow) {
+        ASSERT_TRUE(login.activeInHierarchy());
+        const Box frame = BoxOf(*window->windowRect);
+        const Box button = BoxOf(login);
+        EXPECT_TRUE(frame.Holds(button)) << "frame " << frame.b << ".." << frame.t << ", button "
+                                         << button.b << ".." << button.t;
+        // The page keeps its room: the button is under all of it.
+        const Box page = BoxOf(*window->subWindows.at(static_cast<size_t>(subWindow - 1)));
+        EXPECT_GE(page.b, button.t);
+        EXPECT_TRUE(frame.Holds(page));
+    };
+    OpenMenu();
+    check(7);
+    const char* buttons[] = {"ButtonSettings", "ButtonTips", "ButtonProfile", "ButtonShop",
+                             "ButtonCredits"};
+    for (const char* name : buttons) {
+        SCOPED_TRACE(name);
+        Tap(Control(7, name));
+        Seconds(1.5f);
+        check(window->current_window);
+        CloseAll();
+        OpenMenu();
+    }
+    CloseAll();
+
+    // Logged in, the button leaves and the frame is the page's own size again.
+    test::SocialSession session;
+    session.Set(scene, true);
+    OpenMenu();
+    EXPECT_FALSE(login.activeInHierarchy());
+    EXPECT_EQ(window->windowRect->size.y, window->subWindows.at(6)->size.y);
+    EXPECT_EQ(window->subWindows.at(6)->localPosition.y, 0);
+    CloseAll();
+}
+
 TEST_F(MenuTest, TheCreditsAndAnUnchangedSettingsPageReturnToTheMenu) {
     OpenMenu();
     Tap(Control(7, "ButtonCredits"));
@@ -62,17 +113,16 @@ TEST_F(MenuTest, TheMenuButtonWaitsWhileTheBoardTakesNoTaps) {
     EXPECT_NE(window->current_window, 7);
 }
 
-TEST_F(MenuTest, NewGameStartsAFreshGameAndShareGoesToTheSocialClient) {
+TEST_F(MenuTest, NewGameAsksFirstWhileAGameRunsThenDealsAFreshOne) {
     OpenMenu();
-    Tap(Control(7, "ButtonShare"));
-    EXPECT_EQ(engine->share_type, 5);
-    const LocalSocialSdk* social = scene.FindComponent<LocalSocialSdk>(true);
-    ASSERT_EQ(social->shares.size(), 1u);  // the share asked of the social network
-    EXPECT_EQ(social->shares[0].link, GameControl::control->gameData.share_url_friends);
-    EXPECT_EQ(window->FetchRandomSharePhrase(), "Share to earn 2 suit changes!");
-
     const CardRef first = engine->cardsList.front();
     Tap(Control(7, "ButtonNewGame"));
+    Seconds(0.2f);
+    // One press does not throw the game away: the question of the replay icon comes.
+    ASSERT_TRUE(Shown(9));
+    EXPECT_EQ(window->current_help_window, 32);
+    EXPECT_EQ(engine->cardsList.front(), first);
+    Tap(Control(9, "ButtonNewGame"));
     Seconds(1.5f);
     EXPECT_FALSE(window->window_is_active);
     EXPECT_FALSE(window->game_restart_pending);
@@ -85,22 +135,94 @@ TEST_F(MenuTest, NewGameStartsAFreshGameAndShareGoesToTheSocialClient) {
     EXPECT_NE(engine->cardsList.front(), first);  // dealt anew
 }
 
-TEST_F(MenuTest, TheLinksOpenOnlyCheckedAddresses) {
+TEST_F(MenuTest, ShareIsOfferedOnlyWithALinkAndAsksALoggedOutPlayerToLogIn) {
+    struct Case {
+        const char* what;
+        const char* link;
+        bool loggedIn;
+        bool offered;
+        int32_t page;   // the help page the press opens, 0 none
+        size_t shares;  // shares asked of the social network
+    };
+    const Case cases[] = {
+        {"no link (the default game data)", "", true, false, 0, 0},
+        {"a link that is no web address", "file:///etc/passwd", true, false, 0, 0},
+        {"logged out", "https://tarnwick.example/invite", false, true, 17, 0},
+        {"logged in", "https://tarnwick.example/invite", true, true, 0, 1},
+    };
+    const LocalSocialSdk* social = scene.FindComponent<LocalSocialSdk>(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::SocialSession session;
+        session.Set(scene, c.loggedIn);
+        player->gameData.share_url_friends = c.link;
+        const size_t before = social->shares.size();
+        OpenMenu();
+        // Every share button of the invite follows the link: the menu's, the friends
+        // board's and the shop's.
+        ASSERT_EQ(window->shareButtons.size(), 3u);
+        for (const Button* b : window->shareButtons) EXPECT_EQ(b->interactable, c.offered);
+        Tap(Control(7, "ButtonShare"));
+        Seconds(1.5f);
+        if (c.page != 0) {
+            EXPECT_TRUE(Shown(9));
+            EXPECT_EQ(window->current_help_window, c.page);
+        } else {
+            EXPECT_TRUE(Shown(7));
+        }
+        ASSERT_EQ(social->shares.size(), before + c.shares);
+        if (c.shares != 0) {
+            EXPECT_EQ(social->shares.back().link, c.link);
+        }
+        CloseAll();
+    }
+    EXPECT_EQ(window->FetchRandomSharePhrase(), "Share to earn 2 suit changes!");
+}
+
+TEST_F(MenuTest, TheLinksAreOfferedOnlyWithAnAddressTheOpenerTakes) {
+    struct Case {
+        const char* what;
+        const char* email;
+        const char* contact;
+        bool emailOffered, contactOffered;
+    };
+    const Case cases[] = {
+        {"the default game data", "", "", false, false},
+        {"both set", "help@tarnwick.example", "https://tarnwick.example/contact", true, true},
+        // A mail address that would add fields to the draft, a page that is no web address.
+        {"both refused", "a@b?attach=/etc/passwd", "javascript:alert(1)", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player->gameData.email = c.email;
+        player->gameData.contact_url = c.contact;
+        const size_t before = window->urlOpener->opened().size();
+        OpenMenu();
+        EXPECT_EQ(window->buttonEmail->interactable, c.emailOffered);
+        EXPECT_EQ(window->buttonContactUs->interactable, c.contactOffered);
+        // Not offered, the caption fades too: the grey buttons would look the same otherwise.
+        EXPECT_EQ(window->buttonEmail->object().GetComponentInChildren<Text>(true)->color.a < 1,
+                  !c.emailOffered);
+        Tap(Control(7, "ButtonEmail"));
+        Tap(Control(7, "ButtonContactUs"));
+        std::vector<std::string> expected;
+        if (c.emailOffered) expected.push_back(std::string("mailto:") + c.email);
+        if (c.contactOffered) expected.push_back(c.contact);
+        const std::vector<std::string>& opened = window->urlOpener->opened();
+        EXPECT_EQ(
+            std::vector<std::string>(opened.begin() + static_cast<ptrdiff_t>(before), opened.end()),
+            expected);
+        // The credits end with the address to write to only when there is one.
+        Tap(Control(7, "ButtonCredits"));
+        Seconds(1.5f);
+        ASSERT_EQ(window->current_help_window, 43);
+        EXPECT_EQ(window->textEmail43->text,
+                  c.emailOffered ? std::string("Write to us: ") + c.email : "");
+        CloseAll();
+    }
     LogCapture log;
-    player->gameData.email = "help@tarnwick.example";
-    player->gameData.contact_url = "https://tarnwick.example/contact";
-    OpenMenu();
-    Tap(Control(7, "ButtonEmail"));
-    Tap(Control(7, "ButtonContactUs"));
     window->ButtonRateAndroid();  // no desktop handler takes store addresses
-    EXPECT_EQ(window->urlOpener->opened(),
-              (std::vector<std::string>{"mailto:help@tarnwick.example",
-                                        "https://tarnwick.example/contact"}));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "market://details?id="));
-    // A mail address that would add fields to the draft is refused.
-    player->gameData.email = "a@b?attach=/etc/passwd";
-    window->ButtonEmail();
-    EXPECT_EQ(window->urlOpener->opened().size(), 2u);
 }
 
 TEST_F(MenuTest, HelpButtonsAndTheFreeSuitChanges) {

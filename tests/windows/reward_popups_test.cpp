@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "../game/game_flow_scene.h"
 #include "game/engine.h"
 #include "platform/ui/image.h"
 #include "ranking_scene.h"
@@ -70,10 +71,13 @@ TEST_F(RewardPopupsTest, NewFriendsMessageCountsEveryNewFriend) {
         social->friendNamesDict.clear();
         const char* names[] = {"Ann Lee", "Bo", "Cy", "Di"};
         for (size_t i = 0; i < c.named.size(); ++i) social->friendNamesDict[c.named[i]] = names[i];
-        player->newFriendsList = c.ids;
         window->pending_popup_window.clear();
-        window->InvokeNewFriendsWindow();
-        window->InvokeNewFriendsWindow();  // a second reply before the page shows
+        // The friends arrive in two replies, the second before the page shows.
+        player->newFriendsList = {c.ids.front()};
+        window->InvokeNewFriendsWindow(1);
+        player->newFriendsList = c.ids;
+        const int32_t rest = static_cast<int32_t>(c.ids.size()) - 1;
+        window->InvokeNewFriendsWindow(rest);
         const int32_t bonus = static_cast<int32_t>(c.ids.size()) * 10;
         EXPECT_EQ(window->textNewFriends->text, std::string(c.message) + " You just earned " +
                                                     std::to_string(bonus) + " free suit changes!");
@@ -82,6 +86,58 @@ TEST_F(RewardPopupsTest, NewFriendsMessageCountsEveryNewFriend) {
         EXPECT_EQ(std::count(window->pending_popup_window.begin(),
                              window->pending_popup_window.end(), 36),
                   1);
+    }
+}
+
+TEST_F(RewardPopupsTest, NewFriendsShowOnlyWhatTheirReplyGranted) {
+    player->gameData.suit_change_friend_invite = 10;
+    social->friendNamesDict = {{"11", "Ann Lee"}, {"22", "Bo"}, {"33", "Cy Moss"}};
+    const int32_t before = player->suit_change_count;
+    // Two friends in one reply; the page shows, and its OK closes it.
+    social->HandleUpdateFriendCountServer("x11xx22x");
+    window->CheckForExtraPopupWindows();
+    Seconds(1.2f);
+    ASSERT_EQ(window->current_help_window, 36);
+    EXPECT_EQ(window->textNewFriendsBonusCount->text, "+20");
+    Tap(CentreOf(SubWindow(9), "ButtonOkHelp"));
+    Seconds(1.2f);
+    ASSERT_FALSE(window->window_is_active);
+    // A later reply names one more: its page tells of that one, while the list still
+    // holds the two paid for already.
+    social->HandleUpdateFriendCountServer("x33x");
+    EXPECT_EQ(player->suit_change_count, before + 30);
+    EXPECT_EQ(window->textNewFriendsBonusCount->text, "+10");
+    EXPECT_EQ(window->textNewFriends->text,
+              "Your friend Cy started playing Tarnwick! You just earned 10 free suit changes!");
+    EXPECT_EQ(player->new_friend_id, "33");
+}
+
+using RewardOkTest = GameFlowTest;
+
+TEST_F(RewardOkTest, TheOkOfTheRewardPopupsClosesAsOkDoesWithoutTheFailSound) {
+    GameFlowScene& g = Launch();
+    ASSERT_TRUE(g.StartFirstGame());
+    struct Case {
+        const char* what;
+        int32_t subWindow;
+        std::function<void()> open;  // as the engine opens it
+    };
+    MainWindow& w = *g.mainWindow;
+    const Case cases[] = {
+        {"diamond", 4, [&] { w.PopupDiamondTrophy(); }},
+        {"minor trophy", 5, [&] { w.PopupMinorTrophy(1); }},
+        {"combo", 6, [&] { w.StartRoutine(w.PopupComboWindow()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.open();
+        ASSERT_TRUE(g.RunUntil([&] { return w.current_window == c.subWindow && g.Idle(); }, 2));
+        const int32_t fails = g.Played("m_MoveFail");
+        const int32_t outs = g.Played("m_DefaultWindowOut");
+        g.Tap(*w.subWindows.at(static_cast<size_t>(c.subWindow - 1))->FindChild("ButtonOk"));
+        ASSERT_TRUE(g.RunUntil([&] { return w.window_closed; }, 2));
+        EXPECT_EQ(g.Played("m_MoveFail"), fails);
+        EXPECT_GT(g.Played("m_DefaultWindowOut"), outs);
     }
 }
 

@@ -91,6 +91,41 @@ TEST_F(SettingsTest, TheColourAssistRedrawsEveryCardAndTheDrawCardPictureAtOnce)
         EXPECT_EQ(card->sprite, player->card_sprites[static_cast<size_t>(card->spriteIndex)]);
 }
 
+TEST_F(SettingsTest, TheHelpPagesCardsWearTheFacesOfTheColourSetting) {
+    // Page 48's cards, reached through the tips as the player reads them.
+    auto page48Faces = [&] {
+        OpenMenu();
+        Tap(Control(7, "ButtonTips"));
+        Seconds(1.5f);
+        Tap(Control(12, "ButtonSuitChangeTips"));
+        Seconds(1.5f);
+        for (int32_t page : {11, 29, 19, 47}) {
+            EXPECT_EQ(window->current_help_window, page);
+            Tap(Control(9, "ButtonTipsNext"));
+            Seconds(1.5f);
+        }
+        EXPECT_EQ(window->current_help_window, 48);
+        std::vector<const Sprite*> shown;
+        for (const SceneObject* card : window->window48Pile1)
+            shown.push_back(card->GetComponent<Image>()->sprite.get());
+        CloseAll();
+        return shown;
+    };
+    auto faces = [&](const std::array<SpriteRef, 52>& set) {
+        // Page 48's first pile: 5, 9, 5 and 2 of hearts, hearts, clubs, hearts.
+        const size_t cards[] = {4, 8, 3 * 13 + 4, 1};
+        std::vector<const Sprite*> v;
+        for (size_t c : cards) v.push_back(set[c].get());
+        return v;
+    };
+    ASSERT_TRUE(engine->assist_colors);  // the default: four colours
+    EXPECT_EQ(page48Faces(), faces(player->card_sprites_color));
+    OpenSettings();
+    Press("AssistColorsToggle");
+    CloseAll();
+    EXPECT_EQ(page48Faces(), faces(player->card_sprites));
+}
+
 TEST_F(SettingsTest, TheArrowAndBatteryTogglesActAtOnce) {
     OpenSettings();
     Press("AssistArrowsToggle");

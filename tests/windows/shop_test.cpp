@@ -46,6 +46,28 @@ TEST_F(ShopTest, BadgeFollowsTheStock) {
     }
 }
 
+TEST_F(ShopTest, TheVideoOfferSaysItsNumberAndTheArrowsAreTheHubsArrow) {
+    for (int32_t free : {2, 7}) {
+        SCOPED_TRACE(free);
+        player->gameData.suit_change_free = free;
+        player->AddSuitChange(1);  // the header's count update refreshes the page
+        OpenShop();
+        ASSERT_NE(window->textVideoReward, nullptr);
+        EXPECT_EQ(window->textVideoReward->text,
+                  std::to_string(free) + " free suit changes for each video");
+        window->ButtonClose();
+        Seconds(1.5f);
+    }
+    int arrows = 0;
+    for (size_t i = 0; i < SubWindow(10).childCount(); ++i) {
+        const SceneObject* o = SubWindow(10).child(i);
+        if (o->name != "ShopArrow") continue;
+        ++arrows;
+        EXPECT_EQ(o->GetComponent<Image>()->sprite, Main_References::control->arrowRight);
+    }
+    EXPECT_EQ(arrows, 2);
+}
+
 TEST_F(ShopTest, TheAdvertButtonExplainsItselfOnceThenPlaysTheVideo) {
     LogCapture log;
     OpenShop();

@@ -135,6 +135,58 @@ TEST_F(WindowRankingTest, OpenWindowRefetchesEverySixtySeconds) {
     EXPECT_FALSE(web->fetch_rank_null);
 }
 
+TEST_F(WindowRankingTest, TheRankTimerRunsAgainAfterTheRankingIsLeftDuringItsRefetch) {
+    struct Case {
+        const char* what;
+        bool closeButton;  // else the menu's way: OK on the ranking, then another page
+        bool noResponse;
+    };
+    const Case cases[] = {
+        {"the close button, then the reply", true, false},
+        {"away to another page, then the reply", false, false},
+        {"the close button, then no response", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetLastScore(500);
+        SetRankForScore(500);
+        OpenRanking();
+        Seconds(61.0f);
+        ASSERT_TRUE(web->fetching_rank_data);  // the re-fetch waits for its reply
+        ASSERT_FALSE(player->timer_fetch_rank_active);
+        if (c.closeButton) {
+            Tap(window->buttonClose->object().WorldPosition().xy());
+        } else {
+            window->ButtonSettings();
+        }
+        Seconds(1.5f);
+        if (c.noResponse) {
+            web->fetch_rank_null = true;
+            web->fetching_rank_data = false;
+        } else {
+            web->fetching_rank_data = false;  // as the rank reply handler does
+        }
+        Seconds(1.5f);
+        EXPECT_TRUE(player->timer_fetch_rank_active);
+        const double before = player->timer_fetch_rank;
+        Seconds(2.0f);
+        EXPECT_GT(player->timer_fetch_rank, before);
+        window->ButtonClose();
+        Seconds(1.5f);
+        web->fetch_rank_null = false;
+    }
+}
+
+TEST_F(WindowRankingTest, TheTopDivisionHasItsOwnCaption) {
+    SetLastScore(980);
+    SetRankForScore(980);
+    OpenRanking();
+    Seconds(1.0f);
+    EXPECT_EQ(ranking->textDivisionProgress->text, "Top Division Progress");
+    EXPECT_NE(ranking->textDivisionProgress->color.r,
+              Main_References::control->colorGreenDivision.r);
+}
+
 TEST_F(WindowRankingTest, ScoresOutsideTheRangeAreClamped) {
     player->total_players_ranked = 1000;
     player->player_rank = 1500;  // a rank above the total

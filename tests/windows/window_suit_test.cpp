@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/card_scroller_cell_view.h"
 #include "state/player_data.h"
 #include "suit_scene.h"
 #include "window_pages_fixture.h"
@@ -119,6 +120,33 @@ TEST_F(SuitChangeTest, CancelBringsTheCardBackUnchangedAndKeepsTheMode) {
     EXPECT_TRUE(g->header->replay_icon_flashing);
 }
 
+TEST_F(SuitChangeTest, TheSlotOfTheCardBeingChangedShowsNoTrophyMarker) {
+    Start();
+    LayStuck(kStuckRow, 3);
+    Tap(g->header->buttonSuitChange->object());
+    ASSERT_TRUE(g->engine->changing_suit);
+    for (size_t pile = 0; pile < 3; ++pile) {  // the first row, over the trophy markers
+        SCOPED_TRACE(pile);
+        Tap(SlotOf(pile));
+        g->Run(0.6f);
+        ASSERT_TRUE(suit->viewing_card);
+        const MouseDetect& slot = *g->engine->cardsList[pile]->mouseDetect;
+        EXPECT_FALSE(slot.cardImage->enabled);  // the card is in the window
+        const Image* marker = slot.cellViewScript->trophySlotImages[pile];
+        ASSERT_NE(marker, nullptr);
+        EXPECT_FALSE(marker->object().activeInHierarchy()) << "a trophy slot shows in its place";
+        Tap(g->header->buttonSuitChangeCancel->object());
+        g->Run(1.0f);
+        ASSERT_FALSE(suit->viewing_card);
+    }
+    // A first-row slot without a pile shows its marker.
+    g->Lay({{2, 1}, {5, 2}});
+    g->Run(0.1f);
+    const CardScrollerCellView& row = *g->engine->cardsList[0]->mouseDetect->cellViewScript;
+    EXPECT_TRUE(row.trophySlotImages[2]->object().activeInHierarchy());
+    EXPECT_FALSE(row.trophySlotImages[1]->object().activeInHierarchy());
+}
+
 TEST_F(SuitChangeTest, APressOnAnotherSlotIsRefusedWhileACardIsShownOrMovingIn) {
     Start();
     LayStuck(kStuckRow, 3);
@@ -137,6 +165,76 @@ TEST_F(SuitChangeTest, APressOnAnotherSlotIsRefusedWhileACardIsShownOrMovingIn) 
     suit->CancelSuitChange();
     g->Run(1.0f);
     EXPECT_TRUE(firstImage->enabled);
+}
+
+TEST_F(SuitChangeTest, ANewGameAfterTheSuitChangeButtonStartsOutsideTheMode) {
+    Start();
+    LayStuck(kStuckRow, 3);
+    Tap(g->header->buttonSuitChange->object());
+    ASSERT_TRUE(g->engine->changing_suit);
+    // The menu's New Game asks first; its question's New Game deals the next game.
+    ASSERT_TRUE(g->TapMenuNewGame());
+    g->Run(0.6f);
+    ASSERT_EQ(g->PageShown(), 32);
+    Tap(*g->PageButton(32, "ButtonNewGame"));
+    ASSERT_TRUE(g->RunUntil(
+        [&] {
+            return g->mainWindow->window_closed && g->engine->game_started && g->Idle() &&
+                   !g->engine->deckList.empty();
+        },
+        20));
+    EXPECT_FALSE(g->engine->changing_suit);
+    // The header's normal look: no caption, no cancel button.
+    EXPECT_FALSE(g->header->suitChangeHeader->activeSelf());
+    EXPECT_FALSE(g->header->buttonSuitChangeCancel->object().activeSelf());
+    // A tap on a pile picks no card to change.
+    Tap(SlotOf(0));
+    g->Run(0.6f);
+    EXPECT_FALSE(suit->viewing_card);
+    EXPECT_FALSE(suit->cardRect->activeSelf());
+    EXPECT_EQ(g->gc->suit_change_count, 3);
+}
+
+TEST_F(SuitChangeTest, ATapReleasedBeforeTheBoardShowsTheChangeSpendsNoSecond) {
+    Start();
+    LayStuck(kStuckRow, 3);
+    Pick(0);
+    Tap(suit->buttonSuit[1]->object());  // spades
+    // A press on another pile while the card flies back, the window gone; released in the
+    // frame the card has landed, before the board is refreshed.
+    ASSERT_TRUE(g->RunUntil([&] { return !suit->suit_change_buttons_moved_out; }, 3));
+    ASSERT_TRUE(g->RunUntil([&] { return suit->suit_change_buttons_moved_out; }, 3));
+    ASSERT_TRUE(suit->viewing_card);
+    const Vec2 at = SlotOf(4).WorldPosition().xy();
+    g->input.Press(at);
+    g->Frame();
+    ASSERT_TRUE(g->RunUntil([&] { return !suit->viewing_card; }, 3));
+    ASSERT_TRUE(g->engine->changing_suit);
+    g->input.Release(at);
+    g->Frame();
+    g->Run(1.0f);
+    EXPECT_FALSE(suit->viewing_card);
+    EXPECT_FALSE(suit->cardRect->activeSelf());
+    EXPECT_FALSE(g->engine->changing_suit);
+    EXPECT_EQ(g->gc->suit_change_count, 2);
+}
+
+TEST_F(SuitChangeTest, AWindowThatMovesInWhileTheCardFliesBackDoesNotGiveTheBoardBack) {
+    Start();
+    LayStuck(kStuckRow, 3);
+    Pick(0);
+    Tap(g->header->buttonSuitChangeCancel->object());  // the card flies back unchanged
+    // A reminder comes up meanwhile, as the player state opens one.
+    g->mainWindow->InvokeReminderWindowNotLoggedIn(17);
+    const Button* settingsPlus = g->mainWindow->plusMinusButtons.front();
+    ASSERT_TRUE(g->RunUntil([&] { return settingsPlus->interactable; }, 1));  // moved in
+    ASSERT_TRUE(suit->viewing_card);                                          // still in flight
+    EXPECT_FALSE(g->engine->can_click);
+    // A second card is not picked while the first one flies.
+    Tap(SlotOf(4));
+    ASSERT_TRUE(g->RunUntil([&] { return !suit->viewing_card; }, 2));
+    EXPECT_EQ(suit->targetCard, g->engine->cardsList[0]->mouseDetect);
+    EXPECT_TRUE(g->engine->can_click);  // the card has landed: the board is the player's
 }
 
 // Through the window: one pile left after a suit change earns gold, without one diamond.

@@ -48,6 +48,7 @@ std::string Usage() {
            "  --data-dir DIR      keep the save file, settings and cache in DIR\n"
            "  --screenshot FILE   write the last frame to FILE (.png)\n"
            "  --set KEY=VALUE     override a setting of tarnwick.conf (see README)\n"
+           "  --developer         show the developer controls (the menu's practice string)\n"
            "  --help              show this and exit\n";
 }
 
@@ -112,6 +113,10 @@ OptionsResult ParseOptions(const std::vector<std::string>& args) {
         }
         if (arg == "--headless" && !hasInlineValue) {
             o.headless = true;
+            continue;
+        }
+        if (arg == "--developer" && !hasInlineValue) {
+            o.developer = true;
             continue;
         }
         auto it = valued.find(arg);

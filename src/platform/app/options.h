@@ -11,6 +11,7 @@ namespace tw {
 struct ProgramOptions {
     bool help = false;
     bool headless = false;
+    bool developer = false;         // shows the developer controls
     std::optional<int64_t> frames;  // run this many frames, then exit
     std::optional<float> dt;        // fixed frame time in seconds
     std::optional<uint64_t> seed;   // seed of the shared random source

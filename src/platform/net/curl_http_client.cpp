@@ -31,6 +31,13 @@ const std::string& NoProxyList() {
     return list;
 }
 
+// "1 MiB" for whole mebibytes, else the bytes.
+std::string ReplyCapText(size_t bytes) {
+    constexpr size_t kMiB = size_t{1} << 20;
+    if (bytes % kMiB == 0) return std::to_string(bytes / kMiB) + " MiB";
+    return std::to_string(bytes) + " bytes";
+}
+
 }  // namespace
 
 struct CurlHttpClient::Transfer {
@@ -39,6 +46,7 @@ struct CurlHttpClient::Transfer {
     curl_slist* headers = nullptr;
     std::string postBody;
     std::string body;
+    size_t maxBytes = HttpRequest::kDefaultMaxReplyBytes;
     bool overSize = false;
     HttpCompletion done;
 
@@ -51,7 +59,7 @@ struct CurlHttpClient::Transfer {
     static size_t Write(char* data, size_t size, size_t count, void* self) {
         auto* t = static_cast<Transfer*>(self);
         const size_t n = size * count;
-        if (t->body.size() + n > kMaxBodyBytes) {
+        if (t->body.size() + n > t->maxBytes) {
             t->overSize = true;
             return 0;  // aborts the transfer
         }
@@ -115,7 +123,8 @@ void CurlHttpClient::Send(HttpRequest request, HttpCompletion done) {
     // A proxy of the environment is used, but never for a loopback address.
     curl.easy_setopt(e, CURLOPT_NOPROXY, NoProxyList().c_str());
     curl.easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");  // every decoding libcurl has
-    curl.easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
+    t->maxBytes = request.maxReplyBytes;
+    curl.easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t->maxBytes));
     const double total = request.timeoutSeconds > 0 ? request.timeoutSeconds : 30;
     curl.easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(total * 1000));
     curl.easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS,
@@ -190,7 +199,7 @@ void CurlHttpClient::Finish(Transfer& transfer, int curlCode) {
         response.status = static_cast<int>(status);
         response.body = std::move(transfer.body);
     } else if (transfer.overSize || curlCode == CURLE_FILESIZE_EXCEEDED) {
-        response.error = "reply larger than 1 MiB";
+        response.error = "reply larger than " + ReplyCapText(transfer.maxBytes);
     } else {
         response.error = curl.easy_strerror(static_cast<CURLcode>(curlCode));
     }

@@ -16,11 +16,11 @@ struct CurlApi;
 //
 // The safe form is fixed, with no switch to loosen it: https with the peer's certificate
 // and host name verified; plain http only to a loopback address; redirects are not
-// followed; a reply body over kMaxBodyBytes (after decoding) fails the request. A request
+// followed; a reply body over the request's maxReplyBytes (after decoding) fails the
+// request. A request
 // whose address is refused completes, at the next Poll, without a response.
 class CurlHttpClient : public HttpClient {
   public:
-    static constexpr size_t kMaxBodyBytes = size_t{1} << 20;
     static constexpr double kConnectTimeoutSeconds = 10;
 
     CurlHttpClient();

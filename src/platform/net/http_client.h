@@ -19,6 +19,9 @@ struct HttpRequest {
     std::vector<HttpField> form;     // form-encoded body of a POST, in order
     std::vector<HttpField> headers;  // sent in order
     double timeoutSeconds = 30;      // whole request, connect included
+    // The largest reply body taken (after decoding); a larger one fails the request.
+    static constexpr size_t kDefaultMaxReplyBytes = size_t{1} << 20;
+    size_t maxReplyBytes = kDefaultMaxReplyBytes;
 };
 
 struct HttpResponse {

@@ -17,6 +17,8 @@ class Reachability {
     virtual ~Reachability() = default;
     virtual ReachabilityState State() const = 0;
     bool Verified() const { return State() == ReachabilityState::Verified; }
+    // A request of a client ended without a response: the connection is checked again.
+    virtual void Recheck() {}
 };
 
 }  // namespace tw

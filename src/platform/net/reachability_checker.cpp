@@ -36,7 +36,7 @@ const char* StateName(ReachabilityState s) {
 }  // namespace
 
 void ReachabilityChecker::Started() {
-    Probe();
+    Probe(false);
 }
 
 void ReachabilityChecker::Destroyed() {
@@ -44,30 +44,35 @@ void ReachabilityChecker::Destroyed() {
 }
 
 void ReachabilityChecker::Update() {
-    if (state_ == ReachabilityState::Pending || state_ == ReachabilityState::Verified) return;
-    if (http == nullptr || url.empty()) return;
+    if (probing_ || http == nullptr || url.empty()) return;
     sinceProbe_ += scene().time().unscaledDeltaTime;
-    if (sinceProbe_ >= kRetrySeconds) Probe();
+    if (sinceProbe_ >= kRetrySeconds) Probe(true);
 }
 
 double ReachabilityChecker::UpdateDueIn() const {
-    if (state_ == ReachabilityState::Pending || state_ == ReachabilityState::Verified)
-        return kNotDue;
-    if (http == nullptr || url.empty()) return kNotDue;
+    // A probe on its way ends through the client; the next one is due by the clock,
+    // verified or not.
+    if (probing_ || http == nullptr || url.empty()) return kNotDue;
     return std::max(0.0f, kRetrySeconds - sinceProbe_);
 }
 
 void ReachabilityChecker::Recheck() {
-    if (state_ != ReachabilityState::Pending) Probe();
+    if (http == nullptr || url.empty()) return;
+    if (probing_) {
+        state_ = ReachabilityState::Pending;  // the probe on its way decides
+        return;
+    }
+    Probe(false);
 }
 
-void ReachabilityChecker::Probe() {
+void ReachabilityChecker::Probe(bool keepState) {
     sinceProbe_ = 0;
     if (http == nullptr || url.empty()) {
         state_ = ReachabilityState::Offline;
         return;
     }
-    state_ = ReachabilityState::Pending;
+    if (!keepState) state_ = ReachabilityState::Pending;
+    probing_ = true;
     HttpRequest probe;
     probe.url = url;
     probe.timeoutSeconds = kProbeTimeoutSeconds;
@@ -86,6 +91,7 @@ void ReachabilityChecker::Probe() {
 }
 
 void ReachabilityChecker::Settle(ReachabilityState state) {
+    probing_ = false;
     sinceProbe_ = 0;
     state_ = state;
     // One line per change of outcome, not one per probe while the connection stays down.

@@ -16,10 +16,12 @@ class HttpClient;
 // (Mismatch), no answer is Error. Without an address or an HTTP client the state stays
 // Offline and nothing is sent.
 //
-// The first probe goes out when the checker starts. While the state is not Verified a
-// new probe follows kRetrySeconds of real time after the last one ended (real time, so
-// a game frozen behind a dialog keeps checking). Recheck() probes again at once; the
-// clients call it when one of their requests got no response.
+// The first probe goes out when the checker starts, and a new one follows kRetrySeconds
+// of real time after the last one ended (real time, so a game frozen behind a dialog
+// keeps checking), verified or not: a connection that goes away is noticed within one
+// interval. A periodic probe leaves the state as it is until it answers. Recheck() probes
+// at once and is not verified until that probe answers; the clients call it when one of
+// their requests got no response.
 class ReachabilityChecker : public Component, public Reachability {
   public:
     static constexpr float kRetrySeconds = 5;
@@ -30,8 +32,8 @@ class ReachabilityChecker : public Component, public Reachability {
     std::string url;             // the probe address; empty: offline
 
     ReachabilityState State() const override { return state_; }
-    // A probe now, unless one is on its way.
-    void Recheck();
+    // A check now: not verified until a probe answers (the one on its way, if any).
+    void Recheck() override;
 
   protected:
     void Started() override;
@@ -41,11 +43,12 @@ class ReachabilityChecker : public Component, public Reachability {
     void Destroyed() override;
 
   private:
-    void Probe();
+    void Probe(bool keepState);
     void Settle(ReachabilityState state);
 
     ReachabilityState state_ = ReachabilityState::Offline;
     ReachabilityState lastSettled_ = ReachabilityState::Offline;
+    bool probing_ = false;  // a probe is on its way
     float sinceProbe_ = 0;
     // Completions hold this weakly: one that arrives after the checker is gone does nothing.
     std::shared_ptr<ReachabilityChecker*> self_ = std::make_shared<ReachabilityChecker*>(this);

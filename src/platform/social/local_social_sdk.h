@@ -39,6 +39,7 @@ class LocalSocialSdk : public Component, public SocialSdk {
     bool IsLoggedIn() const override { return loggedIn_; }
     void Init(InitDone onInitComplete, GameShown onGameShown) override;
     void ActivateApp() override { ++activations; }
+    bool CoversGame() const override { return loginWaiting() || shareWaiting(); }
     std::optional<SocialAccessToken> CurrentAccessToken() const override;
     void LogInWithReadPermissions(std::vector<std::string> permissions,
                                   std::function<void(const SocialLoginResult&)> done) override;

@@ -1,11 +1,10 @@
 #include "platform/social/social_profile.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/core/log.h"
+#include "platform/data/safe_file.h"
 #include "platform/social/social_sdk.h"
 
 namespace tw {
@@ -30,14 +29,17 @@ bool IsSocialUserId(const std::string& id) {
 }
 
 std::optional<SocialProfile> SocialProfile::Load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::Warning("social profile: cannot read " + file.string());
+    // As the configuration is read: a pipe or a device in its place never blocks the
+    // game, and a huge file is not read at all.
+    const FileReadResult read = ReadWholeFile(file, kMaxFileBytes);
+    if (read.status != FileReadResult::Status::Ok) {
+        Log::Warning(
+            "social profile: cannot read " + file.string() + " (" +
+            (read.status == FileReadResult::Status::Missing ? "no such file" : read.error) +
+            "); nobody is logged in");
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
+    const nlohmann::json root = nlohmann::json::parse(read.bytes, nullptr, false);
     if (!root.is_object()) {
         Log::Warning("social profile: " + file.string() + " is not a JSON object");
         return std::nullopt;

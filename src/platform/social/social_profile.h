@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -30,8 +31,12 @@ struct SocialProfile {
     int friendTotal = 0;
     std::vector<Friend> friends;
 
-    // Reads the file; a missing or malformed file, or a user id that is not all digits,
-    // gives none and a log line. Friends whose id is not all digits are dropped with a
+    // The largest profile file read: thousands of friends fit.
+    static constexpr size_t kMaxFileBytes = size_t{4} << 20;
+
+    // Reads the file, only when it is a regular file of at most kMaxFileBytes (opened
+    // without waiting); another, a missing or malformed file, or a user id that is not
+    // all digits, gives none and a log line. Friends whose id is not all digits are dropped with a
     // log line each.
     static std::optional<SocialProfile> Load(const std::filesystem::path& file);
 

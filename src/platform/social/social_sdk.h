@@ -71,6 +71,9 @@ class SocialSdk {
     virtual void Init(InitDone onInitComplete, GameShown onGameShown) = 0;
     // Tells the network that the app is in use (a start or a return to the game).
     virtual void ActivateApp() = 0;
+    // Whether a screen of the SDK's own (a log-in or a share) covers the game and waits
+    // for the player's answer.
+    virtual bool CoversGame() const { return false; }
     virtual std::optional<SocialAccessToken> CurrentAccessToken() const = 0;
     virtual void LogInWithReadPermissions(std::vector<std::string> permissions,
                                           std::function<void(const SocialLoginResult&)> done) = 0;

@@ -29,7 +29,10 @@ struct PageBuilder {
     const SpriteRef& back;
 
     Image& Card(SceneObject* page, Vec2 at, int32_t suit, int32_t rank, Vec2 size = kCard) const {
-        return kit.Picture("Card", page, at, size, faces[static_cast<size_t>(Face(suit, rank))]);
+        const int32_t face = Face(suit, rank);
+        Image& card = kit.Picture("Card", page, at, size, faces[static_cast<size_t>(face)]);
+        w.helpPageCards.emplace_back(&card, face);
+        return card;
     }
     Text& Body(SceneObject* page, float y, float height, int32_t number, int fontSize = 24) const {
         return kit.Label(page, {0, y}, {HelpPageLayout::kPageWidth - 10, height},

@@ -79,7 +79,7 @@ constexpr std::array<const char*, 56> kWording = {{
              "division and the more ribbons you earn this season.",
     /* 42 */ "",
     /* 43 */ "Tarnwick\n\nDesign, code, art and sound by the Tarnwick team.\n\nThank you for "
-             "playing! Questions or ideas? Write to us:",
+             "playing!",
     /* 44 */ "You were logged out. Log in again to keep your trophies in the online "
              "rankings.",
     /* 45 */ "The log-in did not work. You can try again at any time from the menu.",

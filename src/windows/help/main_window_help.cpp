@@ -41,6 +41,13 @@ void MainWindow::SetHelpSubWindows(int32_t page) {
     }
     SetHelpPageTexts(page);
     SetHelpPageColors(page);
+    // The pages' cards wear the faces the board wears now (plain or four colours).
+    if (const Engine* shown = TheEngine()) {
+        for (auto [image, face] : helpPageCards) {
+            const SpriteRef& worn = shown->cardSprites[static_cast<size_t>(face)];
+            if (worn) image->sprite = worn;
+        }
+    }
     UpdateLoginButtonBackground(9, page);
 
     const GameData* data = Data();
@@ -192,7 +199,15 @@ void MainWindow::AdvanceHelpSequence() {
         help_window = 0;
         return;
     }
-    const int32_t next = NextInSequence(current_help_window);
+    int32_t next = NextInSequence(current_help_window);
+    // The answer to a log-in pressed on a page of a sequence (the rules of the first game)
+    // comes in between: the sequence goes on after it. A success returns to that page
+    // itself unless the log-in return is off.
+    const bool loginAnswer = current_help_window == 30 || current_help_window == 45 ||
+                             (current_help_window == 28 && home_page_facebook_login);
+    if (loginAnswer && pending_window_login == 9) {
+        next = NextInSequence(pending_help_window_login);
+    }
     pending_window = next != 0 ? 9 : 0;
     help_window = next;
 }
@@ -256,7 +271,8 @@ void MainWindow::FillHelpPageOnMoveIn(int32_t page) {
                 SetText(textRatingHelp39, GroupedNumber(player->CalculateRating(false)));
             break;
         case 43:
-            if (data != nullptr) SetText(textEmail43, data->email);
+            // Only an address that the E-mail button would open is named.
+            SetText(textEmail43, EmailOffered() ? "Write to us: " + data->email : "");
             break;
         case 54:
             if (data != nullptr) {

@@ -24,6 +24,9 @@ TEST(Options, GoodCommandLines) {
     EXPECT_EQ(r.options.screenshot, "shot.PNG");
     EXPECT_EQ(r.options.assignments, (std::vector<std::string>{"server_url=http://localhost:1"}));
     EXPECT_TRUE(ParseOptions({"--help"}).options.help);
+    EXPECT_FALSE(r.options.developer);
+    EXPECT_TRUE(ParseOptions({"--developer"}).options.developer);
+    EXPECT_NE(Usage().find("--developer"), std::string::npos);
 }
 
 TEST(Options, BadCommandLinesSayWhatIsWrong) {
@@ -47,6 +50,7 @@ TEST(Options, BadCommandLinesSayWhatIsWrong) {
         {{"--screenshot", "out.jpg"}, "ending in .png"},
         {{"--set", "secret-value"}, "--set needs KEY=VALUE"},
         {{"--headless=yes"}, "unknown option"},
+        {{"--developer=1"}, "unknown option"},
     };
     for (const Case& c : cases) {
         OptionsResult r = ParseOptions(c.args);

@@ -112,6 +112,26 @@ TEST_F(CurlHttpClientTest, WhatCountsAsAResponseAndWhatFails) {
     }
 }
 
+// The cap is the request's own: one that allows more takes the reply the default refuses,
+// and one that allows less refuses a reply the default takes.
+TEST_F(CurlHttpClientTest, EachRequestHasItsOwnReplyCap) {
+    server.Answer("tarn_getfriends.php", {Server::Mode::Oversize});  // 2 MiB
+    HttpRequest more = Get(server.url() + "tarn_getfriends.php");
+    more.maxReplyBytes = size_t{4} << 20;
+    auto got = Fetch(more);
+    ASSERT_TRUE(got);
+    EXPECT_TRUE(got->responded) << got->error;
+    EXPECT_EQ(got->body.size(), size_t{2} << 20);
+
+    server.Answer("tarn_getrank.php", {Server::Mode::Body, std::string(5000, 'a')});
+    HttpRequest less = Get(server.url() + "tarn_getrank.php");
+    less.maxReplyBytes = 4096;
+    got = Fetch(less);
+    ASSERT_TRUE(got);
+    EXPECT_FALSE(got->responded);
+    EXPECT_NE(got->error.find("larger than 4096 bytes"), std::string::npos) << got->error;
+}
+
 TEST_F(CurlHttpClientTest, RefusedAddressesCompleteAtTheNextPollWithoutContact) {
     const char* refused[] = {"http://192.0.2.7/tarn_gettime.php", "ftp://127.0.0.1/x",
                              "file:///etc/passwd", "no address", "gopher://127.0.0.1/"};

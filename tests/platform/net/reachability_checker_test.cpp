@@ -88,7 +88,7 @@ TEST_F(ReachabilityTest, WithoutAnAddressOrClientItStaysOfflineAndSendsNothing) 
     EXPECT_TRUE(http.sent.empty());
 }
 
-TEST_F(ReachabilityTest, ProbesAgainWhileNotVerifiedAndStopsOnceVerified) {
+TEST_F(ReachabilityTest, ProbesEveryIntervalVerifiedOrNotAndARecheckDoubtsAtOnce) {
     Make(kProbe, &http);
     Frames(1);
     ASSERT_EQ(http.sent.size(), 1u);
@@ -102,21 +102,49 @@ TEST_F(ReachabilityTest, ProbesAgainWhileNotVerifiedAndStopsOnceVerified) {
     EXPECT_EQ(http.sent.size(), 1u);
     Seconds(0.6f);
     ASSERT_EQ(http.sent.size(), 2u);
-    EXPECT_EQ(checker->State(), ReachabilityState::Pending);
+    EXPECT_EQ(checker->State(), ReachabilityState::Error);  // until the new probe answers
     http.Reply(0, 200, "<html>portal</html>");
     Seconds(ReachabilityChecker::kRetrySeconds + 0.1f);
     ASSERT_EQ(http.sent.size(), 3u);  // a mismatch is tried again too
     http.Reply(0, 200, "tarnwick-online");
     Frames(1);
     EXPECT_TRUE(checker->Verified());
-    Seconds(ReachabilityChecker::kRetrySeconds * 3);
-    EXPECT_EQ(http.sent.size(), 3u);
-    // A client whose request failed asks for a new check: not verified until it answers.
+
+    // Verified, it goes on probing every interval and stays verified while a probe is out.
+    Seconds(ReachabilityChecker::kRetrySeconds + 0.1f);
+    ASSERT_EQ(http.sent.size(), 4u);
+    EXPECT_TRUE(checker->Verified());
+    http.Reply(0, 200, "tarnwick-online");
+    Seconds(ReachabilityChecker::kRetrySeconds + 0.1f);
+    ASSERT_EQ(http.sent.size(), 5u);
+    // The connection goes away: the probe gets no answer and the state says so.
+    http.Fail(0);
+    Frames(1);
+    EXPECT_EQ(checker->State(), ReachabilityState::Error);
+    Seconds(ReachabilityChecker::kRetrySeconds + 0.1f);
+    ASSERT_EQ(http.sent.size(), 6u);
+    http.Reply(0, 200, "tarnwick-online");
+    Frames(1);
+    EXPECT_TRUE(checker->Verified());
+
+    // A client whose request failed asks for a check: not verified until it answers.
     checker->Recheck();
-    EXPECT_EQ(http.sent.size(), 4u);
+    EXPECT_EQ(http.sent.size(), 7u);
     EXPECT_FALSE(checker->Verified());
     checker->Recheck();  // one probe at a time
-    EXPECT_EQ(http.sent.size(), 4u);
+    EXPECT_EQ(http.sent.size(), 7u);
+    http.Reply(0, 200, "tarnwick-online");
+    Frames(1);
+    // A recheck while a periodic probe is out waits for that one.
+    Seconds(ReachabilityChecker::kRetrySeconds + 0.1f);
+    ASSERT_EQ(http.sent.size(), 8u);
+    EXPECT_TRUE(checker->Verified());
+    checker->Recheck();
+    EXPECT_EQ(http.sent.size(), 8u);
+    EXPECT_FALSE(checker->Verified());
+    http.Reply(0, 200, "tarnwick-online");
+    Frames(1);
+    EXPECT_TRUE(checker->Verified());
     EXPECT_TRUE(log.Contains("Connection check: no answer"));
     EXPECT_TRUE(log.Contains("Connection check: verified"));
 }

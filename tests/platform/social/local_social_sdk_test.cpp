@@ -76,6 +76,26 @@ TEST_F(LocalSocialSdkTest, ProfilesWithoutAUserIdOfDigitsAreRefusedAndSuchFriend
     EXPECT_FALSE(SocialProfile::Load(folder / "missing.json").has_value());
 }
 
+// Only a regular file within the size cap is read, as the configuration is; each refusal
+// says why.
+TEST_F(LocalSocialSdkTest, AProfileThatIsNoFileOrTooLargeIsRefusedWithAWarning) {
+    const std::string padded = R"({"user_id": "1", "first_name": "A")" +
+                               std::string(SocialProfile::kMaxFileBytes, ' ') + "}";
+    testing::WriteText(folder / "big.json", padded);
+    std::filesystem::create_directory(folder / "folder.json");
+    const std::pair<const char*, const char*> cases[] = {
+        {"big.json", "larger than"},
+        {"folder.json", "not a regular file"},
+        {"missing.json", "no such file"},
+    };
+    for (const auto& [name, why] : cases) {
+        SCOPED_TRACE(name);
+        log.Clear();
+        EXPECT_FALSE(SocialProfile::Load(folder / name).has_value());
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, why));
+    }
+}
+
 TEST_F(LocalSocialSdkTest, PicturesComeFromPngFilesOrAreDrawnInitials) {
     WritePng(folder / "red.png", 64, 32, 0xFFFF0000u);
     SocialTextureRef png = LoadSocialPicture(folder / "red.png", "Ann", 128, true);
