@@ -99,7 +99,9 @@ void HeaderFooter::UpdateForSuitChange() {
         UpdateHeaderFrames();
         for (SceneObject* o : objectsToDisableForSuitChange) Show(o, true);
     }
-    if (FacebookS::controls != nullptr && FacebookS::controls->HasInternet()) {
+    // While the icon's routine shows a loss or its return, it hides the icon itself.
+    if (FacebookS::controls != nullptr && FacebookS::controls->HasInternet() &&
+        runs_->internet == 0) {
         Show(iconInternet, false);
     }
     UpdateIconPlay();

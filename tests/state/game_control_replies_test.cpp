@@ -168,6 +168,7 @@ TEST_F(ServerRepliesTest, AnUnknownPlayerCountsEachTrophyOnceHoweverOftenItIsSai
         Reply("fetch_user_data", "user does not exist");
     }
     EXPECT_EQ(gc.trophies_bronze_current, 1);
+    g().engine->InitGame();  // the next game
     g().Lay({{1, 1}, {1, 2}, {1, 3}});
     g().engine->HandleResults();
     web().FetchUserData();

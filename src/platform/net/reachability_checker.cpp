@@ -58,11 +58,10 @@ double ReachabilityChecker::UpdateDueIn() const {
 
 void ReachabilityChecker::Recheck() {
     if (http == nullptr || url.empty()) return;
-    if (probing_) {
-        state_ = ReachabilityState::Pending;  // the probe on its way decides
-        return;
-    }
-    Probe(false);
+    // The state stands until a probe answers: a server that failed is no proof that the
+    // connection did, and the player should not see a loss that was not one.
+    if (probing_) return;  // the probe on its way decides
+    Probe(true);
 }
 
 void ReachabilityChecker::Probe(bool keepState) {

@@ -19,9 +19,9 @@ class HttpClient;
 // The first probe goes out when the checker starts, and a new one follows kRetrySeconds
 // of real time after the last one ended (real time, so a game frozen behind a dialog
 // keeps checking), verified or not: a connection that goes away is noticed within one
-// interval. A periodic probe leaves the state as it is until it answers. Recheck() probes
-// at once and is not verified until that probe answers; the clients call it when one of
-// their requests got no response.
+// interval. A probe leaves the state as it is until it answers. Recheck() probes at once
+// (or lets the probe on its way decide); the clients call it when one of their requests
+// got no response.
 class ReachabilityChecker : public Component, public Reachability {
   public:
     static constexpr float kRetrySeconds = 5;
@@ -32,7 +32,7 @@ class ReachabilityChecker : public Component, public Reachability {
     std::string url;             // the probe address; empty: offline
 
     ReachabilityState State() const override { return state_; }
-    // A check now: not verified until a probe answers (the one on its way, if any).
+    // A check now; the state stands until a probe answers (the one on its way, if any).
     void Recheck() override;
 
   protected:

@@ -88,7 +88,7 @@ TEST_F(ReachabilityTest, WithoutAnAddressOrClientItStaysOfflineAndSendsNothing) 
     EXPECT_TRUE(http.sent.empty());
 }
 
-TEST_F(ReachabilityTest, ProbesEveryIntervalVerifiedOrNotAndARecheckDoubtsAtOnce) {
+TEST_F(ReachabilityTest, ProbesEveryIntervalVerifiedOrNotAndARecheckAtOnce) {
     Make(kProbe, &http);
     Frames(1);
     ASSERT_EQ(http.sent.size(), 1u);
@@ -127,21 +127,21 @@ TEST_F(ReachabilityTest, ProbesEveryIntervalVerifiedOrNotAndARecheckDoubtsAtOnce
     Frames(1);
     EXPECT_TRUE(checker->Verified());
 
-    // A client whose request failed asks for a check: not verified until it answers.
+    // A client whose request failed asks for a check at once; the state stands until the
+    // probe answers, so a failing server alone shows no lost connection.
     checker->Recheck();
     EXPECT_EQ(http.sent.size(), 7u);
-    EXPECT_FALSE(checker->Verified());
+    EXPECT_TRUE(checker->Verified());
     checker->Recheck();  // one probe at a time
     EXPECT_EQ(http.sent.size(), 7u);
-    http.Reply(0, 200, "tarnwick-online");
+    http.Fail(0);
     Frames(1);
+    EXPECT_EQ(checker->State(), ReachabilityState::Error);
     // A recheck while a periodic probe is out waits for that one.
     Seconds(ReachabilityChecker::kRetrySeconds + 0.1f);
     ASSERT_EQ(http.sent.size(), 8u);
-    EXPECT_TRUE(checker->Verified());
     checker->Recheck();
     EXPECT_EQ(http.sent.size(), 8u);
-    EXPECT_FALSE(checker->Verified());
     http.Reply(0, 200, "tarnwick-online");
     Frames(1);
     EXPECT_TRUE(checker->Verified());
