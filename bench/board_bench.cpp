@@ -110,7 +110,7 @@ void BoardDrawn(benchmark::State& state, bool whole) {
     std::vector<double> all;
     int drawn = 0;
     {
-        SdlRenderer renderer(canvas.software);
+        SdlRenderer renderer(canvas.software, SdlRenderer::Output::Direct, canvas.surface);
         renderer.SetPartialRedraw(!whole);
         for (auto _ : state) {
             state.PauseTiming();
@@ -149,7 +149,7 @@ void BM_IdleHint(benchmark::State& state) {
     const bool parts = state.range(0) == 1;
     Canvas canvas;
     Board board(true);
-    SdlRenderer renderer(canvas.software);
+    SdlRenderer renderer(canvas.software, SdlRenderer::Output::Direct, canvas.surface);
     renderer.SetPartialRedraw(parts);
     board.scene.SetRenderer(&renderer);
     for (int i = 0; i < 600 && !board.engine->cards_pulsing; ++i) board.scene.Tick(kDt);

@@ -18,7 +18,7 @@ bool WriteScreenshot(Scene& scene, const std::string& path) {
     bool ok = false;
     if (SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface)) {
         {
-            SdlRenderer renderer(software);
+            SdlRenderer renderer(software, SdlRenderer::Output::Direct, surface);
             renderer.Render(scene);
         }
         SDL_DestroyRenderer(software);

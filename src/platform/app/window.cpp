@@ -92,7 +92,7 @@ bool Window::OpenSoftware() {
     SDL_SetSurfaceBlendMode(canvas_, SDL_BLENDMODE_NONE);
     sdlRenderer_ = SDL_CreateSoftwareRenderer(canvas_);
     if (sdlRenderer_ == nullptr) return false;
-    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_);
+    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, SdlRenderer::Output::Direct, canvas_);
     renderer_->onDrawn = [this](const std::vector<PixelBox>& boxes, bool whole) {
         Show(boxes, whole);
     };

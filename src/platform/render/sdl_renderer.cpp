@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/core/scene.h"
+#include "platform/render/pixel_blend.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/text.h"
 
@@ -34,8 +35,14 @@ bool ClipEmpty(const tw::DrawItem& item) {
 }
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Output output)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Output output, SDL_Surface* surface)
     : renderer_(renderer), output_(output) {
+    // Only a surface the renderer draws on one to one, in the textures' own layout.
+    if (output == Output::Direct && surface != nullptr && surface->w == kCanvasWidth &&
+        surface->h == kCanvasHeight && !SDL_MUSTLOCK(surface) &&
+        (surface->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+         surface->format->format == SDL_PIXELFORMAT_RGB888))
+        surface_ = surface;
     SDL_RenderSetLogicalSize(renderer_, kCanvasWidth, kCanvasHeight);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
@@ -135,15 +142,17 @@ void SdlRenderer::DrawParts(const std::vector<PixelBox>& boxes, bool whole) {
     const std::vector<DrawnItem>& drawn = damage_.items();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
-    if (whole) SDL_RenderClear(renderer_);
+    if (whole && !FillOwn({0, 0, kCanvasWidth, kCanvasHeight})) SDL_RenderClear(renderer_);
     for (const PixelBox& box : boxes) {
         if (!whole) {
             SDL_Rect r{box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0};
             SDL_RenderSetClipRect(renderer_, &r);
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
-            SDL_RenderFillRect(renderer_, &r);
-            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            if (!FillOwn(r)) {
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(renderer_, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
+                SDL_RenderFillRect(renderer_, &r);
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+            }
         }
         bool clipping = !whole;
         for (size_t i = 0; i < items.size(); ++i) {
@@ -341,12 +350,85 @@ void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect* part, const SDL_FRe
             plain = dest.w == static_cast<float>(w) && dest.h == static_cast<float>(h);
         }
         if (plain) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-        SDL_RenderCopyF(renderer_, texture, part, &dest);
+        if (!BlendOwn(texture, part, dest)) SDL_RenderCopyF(renderer_, texture, part, &dest);
         if (plain) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     } else {
         SDL_RenderCopyExF(renderer_, texture, part, &dest, angle, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
     }
+}
+
+bool SdlRenderer::BlendOwn(SDL_Texture* texture, const SDL_Rect* part, const SDL_FRect& dest) {
+    if (surface_ == nullptr) return false;
+    int access = 0, w = 0, h = 0;
+    SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
+    if (SDL_QueryTexture(texture, nullptr, &access, &w, &h) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING || SDL_GetTextureBlendMode(texture, &mode) != 0 ||
+        (mode != SDL_BLENDMODE_BLEND && mode != SDL_BLENDMODE_NONE))
+        return false;
+    const SDL_Rect src = part != nullptr ? *part : SDL_Rect{0, 0, w, h};
+    // Placed as the software renderer places a copy: its rectangle cut to whole pixels.
+    const SDL_Rect at{static_cast<int>(dest.x), static_cast<int>(dest.y), static_cast<int>(dest.w),
+                      static_cast<int>(dest.h)};
+    if (at.w != src.w || at.h != src.h) return false;
+    SDL_Rect bounds{0, 0, surface_->w, surface_->h};
+    SDL_Rect clip{0, 0, 0, 0};
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (!SDL_RectEmpty(&clip) && !SDL_IntersectRect(&clip, &bounds, &bounds)) return true;
+    SDL_Rect visible;
+    if (!SDL_IntersectRect(&at, &bounds, &visible)) return true;
+    Uint8 a = 255, r = 255, g = 255, b = 255;
+    SDL_GetTextureAlphaMod(texture, &a);
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    void* pixels = nullptr;
+    int pitch = 0;
+    SDL_RenderFlush(renderer_);  // what was asked for before is under this copy
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    PixelRun run;
+    run.srcPitch = pitch / 4;
+    run.src = static_cast<const uint32_t*>(pixels) + (src.y + visible.y - at.y) * run.srcPitch +
+              src.x + visible.x - at.x;
+    run.dstPitch = surface_->pitch / 4;
+    run.dst = static_cast<uint32_t*>(surface_->pixels) + visible.y * run.dstPitch + visible.x;
+    run.width = visible.w;
+    run.height = visible.h;
+    run.tint = (uint32_t{a} << 24) | (uint32_t{r} << 16) | (uint32_t{g} << 8) | b;
+    if (mode == SDL_BLENDMODE_NONE && run.tint == 0xffffffffu) {
+        for (int y = 0; y < run.height; ++y)
+            std::memcpy(run.dst + y * run.dstPitch, run.src + y * run.srcPitch,
+                        static_cast<size_t>(run.width) * 4);
+    } else {
+        // An opaque picture (the only kind copied without blending) blends to itself.
+        BlendPixels(run);
+    }
+    SDL_UnlockTexture(texture);
+    return true;
+}
+
+bool SdlRenderer::FillOwn(const SDL_Rect& r) {
+    if (surface_ == nullptr) return false;
+    // SDL fills with stores that bypass the cache, and the copies that follow read it all
+    // back from memory: plain stores leave it where they are about to be drawn over.
+    SDL_RenderFlush(renderer_);
+    const Uint32 colour =
+        SDL_MapRGBA(surface_->format, kLetterbox.r, kLetterbox.g, kLetterbox.b, 255);
+    const int pitch = surface_->pitch / 4;
+    uint32_t* row = static_cast<uint32_t*>(surface_->pixels) + r.y * pitch + r.x;
+    for (int y = 0; y < r.h; ++y, row += pitch) std::fill_n(row, r.w, colour);
+    return true;
+}
+
+// A texture of ARGB pixels, readable when the renderer blends into its surface itself.
+SDL_Texture* SdlRenderer::MakeTexture(int width, int height, const void* pixels, int pitch) {
+    SDL_Texture* t = SDL_CreateTexture(
+        renderer_, SDL_PIXELFORMAT_ARGB8888,
+        surface_ != nullptr ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, width,
+        height);
+    if (t == nullptr) return nullptr;
+    SDL_UpdateTexture(t, nullptr, pixels, pitch);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
 }
 
 // Records the pixels a copy may touch, with a pixel to spare for rounding and filtering.
@@ -391,16 +473,13 @@ SDL_Texture* SdlRenderer::SpriteTexture(const Sprite& sprite) {
         it->second.lastUsed = frame_;
         return it->second.texture;
     }
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_STATIC, sprite.width(), sprite.height());
+    SDL_Texture* t =
+        MakeTexture(sprite.width(), sprite.height(), sprite.pixels().data(), sprite.width() * 4);
     if (t == nullptr) return nullptr;
-    SDL_UpdateTexture(t, nullptr, sprite.pixels().data(), sprite.width() * 4);
     if (std::all_of(sprite.pixels().begin(), sprite.pixels().end(),
                     [](uint32_t p) { return (p >> 24) == 255; }))
         opaque_.insert(t);
     sprite.ReleaseMemory();  // the texture holds the pixels now
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     sprites_[sprite.id()] = {t, frame_};
     return t;
 }
@@ -432,13 +511,19 @@ SdlRenderer::TextTexture* SdlRenderer::TextFor(const Text& text) {
         surface = TTF_RenderUTF8_Blended(font, text.text.c_str(), white);
     }
     if (surface == nullptr) return nullptr;
-    entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(surface)) {
+        entry.texture = MakeTexture(surface->w, surface->h, surface->pixels, surface->pitch);
+    } else {
+        entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        if (entry.texture != nullptr) {
+            SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+        }
+    }
     entry.width = surface->w;
     entry.height = surface->h;
     SDL_FreeSurface(surface);
     if (entry.texture == nullptr) return nullptr;
-    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
     return &entry;
 }
 

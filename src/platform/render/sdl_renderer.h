@@ -14,6 +14,7 @@
 #include "platform/render/fonts.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Rect;
 struct SDL_FRect;
@@ -29,6 +30,8 @@ class Text;
 // DamageTracker), which needs a canvas that keeps its pixels between frames:
 // - Output::Direct: the renderer's own output is the canvas (a surface of the canvas
 //   size, as for screenshots and the software window); onDrawn shows the parts drawn.
+//   Given that surface, upright copies at a picture's own size are blended into it by
+//   the renderer itself (BlendPixels), its textures kept readable for that.
 // - Output::Texture: the canvas is a target texture, copied scaled to the renderer's
 //   window and presented after each drawn frame (the accelerated window).
 class SdlRenderer final : public Renderer {
@@ -37,7 +40,8 @@ class SdlRenderer final : public Renderer {
     static constexpr int kCanvasHeight = 960;
     enum class Output { Direct, Texture };
 
-    explicit SdlRenderer(SDL_Renderer* renderer, Output output = Output::Direct);
+    explicit SdlRenderer(SDL_Renderer* renderer, Output output = Output::Direct,
+                         SDL_Surface* surface = nullptr);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -77,6 +81,11 @@ class SdlRenderer final : public Renderer {
     void FillRect(const tw::DrawItem& item, float left, float top);
     void Copy(SDL_Texture* texture, const SDL_Rect* part, const SDL_FRect& dest, double angle,
               int flip);
+    // The copy blended straight into the surface; false when it is SDL's to draw.
+    bool BlendOwn(SDL_Texture* texture, const SDL_Rect* part, const SDL_FRect& dest);
+    // Output::Direct with its surface: the part about to be drawn, cleared by hand.
+    bool FillOwn(const SDL_Rect& r);
+    SDL_Texture* MakeTexture(int width, int height, const void* pixels, int pitch);
     void Touch(const SDL_FRect& dest, bool exact);
     SDL_Texture* SpriteTexture(const Sprite& sprite);
     TextTexture* TextFor(const Text& text);
@@ -84,7 +93,8 @@ class SdlRenderer final : public Renderer {
 
     SDL_Renderer* renderer_;
     Output output_;
-    SDL_Texture* canvas_ = nullptr;  // Output::Texture
+    SDL_Texture* canvas_ = nullptr;   // Output::Texture
+    SDL_Surface* surface_ = nullptr;  // Output::Direct's surface, when blended into
     Fonts fonts_;
     DrawList list_;
     SDL_Texture* white_ = nullptr;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../../game/board_scene.h"
+#include "canvas_surface.h"
 #include "game/arrow_control.h"
 #include "game/ghost_card.h"
 #include "platform/app/sdl_context.h"
@@ -16,22 +17,6 @@
 
 namespace tw {
 namespace {
-
-// A canvas surface with its software renderer, as the window draws without a GPU.
-struct CanvasSurface {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
-        0, SdlRenderer::kCanvasWidth, SdlRenderer::kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-    std::unique_ptr<SdlRenderer> renderer = std::make_unique<SdlRenderer>(sdl);
-    ~CanvasSurface() {
-        renderer.reset();
-        SDL_DestroyRenderer(sdl);
-        SDL_FreeSurface(surface);
-    }
-    uint32_t At(int x, int y) const {
-        return static_cast<const uint32_t*>(surface->pixels)[y * surface->pitch / 4 + x];
-    }
-};
 
 // Pixels where two canvases differ.
 int Differences(const CanvasSurface& a, const CanvasSurface& b) {
