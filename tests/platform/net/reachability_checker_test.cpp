@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "../../support/fake_http_client.h"
+#include "platform/app/frame_pacer.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "platform/net/http_pump.h"
 
 namespace tw {
 namespace {
@@ -147,6 +149,29 @@ TEST_F(ReachabilityTest, ProbesEveryIntervalVerifiedOrNotAndARecheckAtOnce) {
     EXPECT_TRUE(checker->Verified());
     EXPECT_TRUE(log.Contains("Connection check: no answer"));
     EXPECT_TRUE(log.Contains("Connection check: verified"));
+}
+
+// The window rests while nothing is due: a verified connection still has its next probe
+// due, or a connection lost while the game is left alone would never be noticed.
+TEST_F(ReachabilityTest, ARestingLoopStillProbesEveryIntervalOnceVerified) {
+    Make(kProbe, &http);
+    scene.CreateObject("HttpClient").AddComponent<HttpPump>().client = &http;
+    auto& clock = static_cast<ManualClock&>(scene.clock());
+    FramePacer pacer(scene);
+    double now = 0;
+    int frames = 0;
+    pacer.Start(now);
+    while (pacer.nextFrameAt() <= 12) {
+        clock.Advance(pacer.nextFrameAt() - now);
+        now = pacer.nextFrameAt();
+        pacer.Frame(now);
+        ++frames;
+        // Answered at once; the pump hands the answer over in the next frame.
+        while (!http.pending.empty()) http.Reply(0, 200, "tarnwick-online");
+    }
+    EXPECT_TRUE(checker->Verified());
+    EXPECT_EQ(http.sent.size(), 3u);  // at the start, after 5 s and after 10 s
+    EXPECT_LT(frames, 60);            // and it rested in between
 }
 
 TEST_F(ReachabilityTest, TheRetryCountsRealTimeWhileGameTimeIsFrozen) {
