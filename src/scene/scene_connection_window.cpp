@@ -1,10 +1,12 @@
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "platform/art/art_book.h"
 #include "platform/core/scene.h"
 #include "platform/ui/loading_effect.h"
 #include "scene/scene_parts.h"
+#include "state/button_face.h"
 #include "state/internet_retry.h"
 #include "state/main_references.h"
 #include "windows/main_window.h"
@@ -14,14 +16,11 @@
 namespace tw {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kPi = std::numbers::pi;
 
-// A colour family as the hub's buttons have it: light top, darker bottom, edge.
-struct Tone {
-    art::Rgb top, bottom, edge;
-};
-constexpr Tone kOffline{{0.99, 0.47, 0.42}, {0.82, 0.14, 0.16}, {0.52, 0.06, 0.08}};
-constexpr Tone kOnline{{0.45, 0.86, 0.40}, {0.12, 0.60, 0.24}, {0.04, 0.36, 0.13}};
+// The badge's faces are the hub's red and green buttons.
+constexpr const face::Tone& kOffline = face::kRed;
+constexpr const face::Tone& kOnline = face::kGreen;
 
 // Two chain links, one through the other, white and grey so that the state's tint colours
 // them; the dark outline stays.
@@ -61,30 +60,9 @@ SpriteRef MakeLinkSprite(const ArtBook& book) {
 
 // The connection's badge: a round glossy button face in the state's colour with a white
 // signal on it, struck through while offline.
-void DrawSignalBadge(cairo_t* cr, int s, Tone t, bool offline) {
-    const double c = s / 2.0, R = s / 2.0 - 4;
-    cairo_arc(cr, c, c + 3, R, 0, 2 * kPi);
-    art::SetColor(cr, 0, 0, 0, 0.3);
-    cairo_fill(cr);
-    cairo_arc(cr, c, c, R, 0, 2 * kPi);
-    art::FillVerticalPreserve(cr, c - R, c + R, t.bottom, t.edge);
-    cairo_new_path(cr);
-    cairo_arc(cr, c, c, R - 6, 0, 2 * kPi);
-    art::FillVerticalPreserve(cr, c - R, c + R, t.top, t.bottom);
-    cairo_set_line_width(cr, 1.5);
-    art::SetColor(cr, 1, 1, 1, 0.5);
-    cairo_stroke(cr);
-    // A sheen over the upper half.
-    cairo_save(cr);
-    cairo_scale(cr, 1, 0.55);
-    cairo_arc(cr, c, (c - R * 0.45) / 0.55, R * 0.7, 0, 2 * kPi);
-    cairo_restore(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, c - R, 0, c);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.5);
-    cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+void DrawSignalBadge(cairo_t* cr, int s, face::Tone t, bool offline) {
+    const double c = s / 2.0;
+    face::RoundFace(cr, c, c, c - 4, t);
 
     // The signal: a dot and three arcs rising from it, outlined in the edge colour.
     const double k = s / 120.0, base = c + 24 * k;
@@ -110,7 +88,7 @@ void DrawSignalBadge(cairo_t* cr, int s, Tone t, bool offline) {
     }
 }
 
-SpriteRef MakeBadge(const ArtBook& book, const char* name, Tone t, bool offline) {
+SpriteRef MakeBadge(const ArtBook& book, const char* name, face::Tone t, bool offline) {
     return book.Make(name, 120, 120,
                      [t, offline](cairo_t* cr) { DrawSignalBadge(cr, 120, t, offline); });
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "state/button_face.h"
 #include "state/main_references.h"
 
 namespace tw {
@@ -14,25 +15,19 @@ constexpr double kPi = std::numbers::pi;
 
 using art::Rgb;
 
-// A colour family: the light top and darker bottom of a face, and its edge and lip.
-struct Tone {
-    Rgb top, bottom, edge;
-};
-
-constexpr Tone kYellow{{1.00, 0.87, 0.38}, {0.97, 0.67, 0.13}, {0.72, 0.44, 0.04}};
-constexpr Tone kGreen{{0.45, 0.86, 0.40}, {0.12, 0.60, 0.24}, {0.04, 0.36, 0.13}};
-constexpr Tone kRed{{0.99, 0.47, 0.42}, {0.82, 0.14, 0.16}, {0.52, 0.06, 0.08}};
-constexpr Tone kWhite{{1.00, 1.00, 0.99}, {0.89, 0.88, 0.85}, {0.60, 0.58, 0.54}};
-constexpr Tone kGray{{0.80, 0.82, 0.83}, {0.56, 0.59, 0.61}, {0.35, 0.37, 0.40}};
-constexpr Tone kBlue{{0.55, 0.72, 1.00}, {0.20, 0.38, 0.85}, {0.10, 0.20, 0.52}};
+using face::kBlue;
+using face::kGray;
+using face::kGreen;
+using face::kRed;
+using face::kWhite;
+using face::kYellow;
+using face::Mix;
+using face::RoundFace;
+using face::Tone;
 
 constexpr Rgb kGold{0.80, 0.62, 0.22};  // the panels' rim
 constexpr Rgb kGoldLight{1.00, 0.88, 0.52};
 constexpr Rgb kCream{0.99, 0.96, 0.87};
-
-Rgb Mix(Rgb a, Rgb b, double t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
-}
 
 // A white sheen over the upper part of a face, fading downward.
 void Gloss(cairo_t* cr, double x, double y, double w, double h, double r, double strength) {
@@ -489,32 +484,6 @@ void DrawSuitIcon(cairo_t* cr, int s, SuitShape suit) {
     // Sheen on the upper left.
     path(0, 0);
     WhiteGlow(cr, s * 0.36, s * 0.3, s * 0.26, 0.3);
-}
-
-// A round gold button face that icons sit on (round, so the replay spin looks right).
-void RoundFace(cairo_t* cr, double cx, double cy, double R, Tone t) {
-    cairo_arc(cr, cx, cy + 2, R, 0, 2 * kPi);
-    art::SetColor(cr, 0, 0, 0, 0.3);
-    cairo_fill(cr);
-    cairo_arc(cr, cx, cy, R, 0, 2 * kPi);
-    art::FillVerticalPreserve(cr, cy - R, cy + R, Mix(t.bottom, t.edge, 0.2), t.edge);
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, cy, R - 4, 0, 2 * kPi);
-    art::FillVerticalPreserve(cr, cy - R, cy + R, t.top, t.bottom);
-    cairo_set_line_width(cr, 1);
-    art::SetColor(cr, 1, 1, 1, 0.5);
-    cairo_stroke(cr);
-    // A flattened disc of sheen over the upper half, kept inside the face.
-    cairo_save(cr);
-    cairo_scale(cr, 1, 0.6);
-    cairo_arc(cr, cx, (cy - R * 0.42) / 0.6, R * 0.66, 0, 2 * kPi);
-    cairo_restore(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, cy - R, 0, cy);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, 0.55);
-    cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0.0);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
 }
 
 // Strokes the glyph path dark and wide first, then fills it white, for an even outline.
