@@ -208,10 +208,11 @@ const Graphic* DrawList::HitTest(Vec2 p) const {
 
 namespace {
 struct Hasher {
+    static constexpr uint64_t kPrime = 1099511628211ull;
     uint64_t h = 1469598103934665603ull;
     void Bytes(const void* p, size_t n) {
         const auto* b = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * kPrime;
     }
     template <class T>
     void Value(const T& v) {
@@ -245,9 +246,10 @@ uint64_t DrawList::HashItem(const DrawItem& it) {
     return hs.h;
 }
 
-uint64_t DrawList::Signature() const {
+uint64_t DrawList::Signature(const std::vector<uint64_t>& itemHashes) {
+    // The hashes are well mixed already: one round per item, not one per byte.
     Hasher hs;
-    for (const DrawItem& it : items_) hs.Value(HashItem(it));
+    for (uint64_t h : itemHashes) hs.h = (hs.h ^ h) * Hasher::kPrime;
     return hs.h;
 }
 

@@ -64,10 +64,11 @@ class DrawList {
     // Called by elements while the list is collected.
     void Add(const DrawItem& item) { target_->push_back(item); }
     const std::vector<DrawItem>& items() const { return items_; }
-    // Changes whenever anything drawn changes; equal lists give equal signatures.
-    uint64_t Signature() const;
     // Everything that decides the pixels of one item.
     static uint64_t HashItem(const DrawItem& item);
+    // A list's signature from its items' hashes, in order: it changes whenever anything
+    // drawn changes, and equal lists give equal signatures.
+    static uint64_t Signature(const std::vector<uint64_t>& itemHashes);
     // The topmost element that takes input at a world point, or null.
     const Graphic* HitTest(Vec2 p) const;
 

@@ -82,11 +82,8 @@ void SdlRenderer::Render(Scene& scene) {
     const std::vector<tw::DrawItem>& items = list_.items();
     // Each item's hash once: for the frame's signature and for the damage.
     hashes_.resize(items.size());
-    uint64_t signature = 1469598103934665603ull;
-    for (size_t i = 0; i < items.size(); ++i) {
-        hashes_[i] = DrawList::HashItem(items[i]);
-        signature = (signature ^ hashes_[i]) * 1099511628211ull;
-    }
+    for (size_t i = 0; i < items.size(); ++i) hashes_[i] = DrawList::HashItem(items[i]);
+    const uint64_t signature = DrawList::Signature(hashes_);
     changing_ = signature != lastSignature_;
     if (!redraw_ && !changing_) return;
     lastSignature_ = signature;
