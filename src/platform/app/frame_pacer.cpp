@@ -26,14 +26,14 @@ void FramePacer::Frame(double now, std::optional<float> fixedDt) {
         Tick(*fixedDt);
     } else {
         // The part of the wait that was a rest, in frames the cap lets through whole.
-        double rested = std::min(rest_, std::max(0.0, elapsed - interval_));
+        const double rested = std::min(rest_, std::max(0.0, elapsed - interval_));
         const double cap = scene_.time().maximumDeltaTime;
-        while (rested > 0 && cap > 0) {
-            const double step = std::min(rested, cap);
+        for (double left = rested; left > 0 && cap > 0;) {
+            const double step = std::min(left, cap);
             Tick(step);
-            rested -= step;
+            left -= step;
         }
-        Tick(elapsed - std::min(rest_, std::max(0.0, elapsed - interval_)));
+        Tick(elapsed - rested);
     }
     const int rate = scene_.time().targetFrameRate;
     interval_ = rate > 0 ? 1.0 / rate : 0;

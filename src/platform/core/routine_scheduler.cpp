@@ -1,9 +1,9 @@
 #include "platform/core/routine_scheduler.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "platform/core/component.h"
+#include "platform/core/due.h"
 #include "platform/core/log.h"
 #include "platform/core/scene_object.h"
 
@@ -85,7 +85,7 @@ double RoutineScheduler::NextDueIn() const {
     for (const auto& record : endOfFrameWaits_) {
         if (!record->finished && record->wait != WaitKind::EndOfFrameWhile) return 0;
     }
-    double due = std::numeric_limits<double>::infinity();
+    double due = kNotDue;
     for (const auto& record : frameWaits_) {
         if (record->finished || record->wait == WaitKind::Until || record->wait == WaitKind::While)
             continue;
