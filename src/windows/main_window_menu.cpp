@@ -50,23 +50,26 @@ void Offer(Button* button, bool offered) {
         caption->color.a = offered ? 1.0f : 0.45f;
 }
 
+// Whether the game data gives the address, and the opener takes it (after `scheme`).
+bool AddressOffered(std::string GameData::*address, const char* scheme = "") {
+    const GameData* data = Data();
+    return data != nullptr && !(data->*address).empty() &&
+           UrlOpener::Accepts(scheme + data->*address);
+}
+
 }  // namespace
 
 bool MainWindow::EmailOffered() {
-    const GameData* data = Data();
-    return data != nullptr && !data->email.empty() && UrlOpener::Accepts("mailto:" + data->email);
+    return AddressOffered(&GameData::email, "mailto:");
 }
 
 bool MainWindow::ContactOffered() {
-    const GameData* data = Data();
-    return data != nullptr && !data->contact_url.empty() && UrlOpener::Accepts(data->contact_url);
+    return AddressOffered(&GameData::contact_url);
 }
 
 bool MainWindow::ShareOffered() {
     // What the friend invite shares: a link of the game data, checked as a web address.
-    const GameData* data = Data();
-    return data != nullptr && !data->share_url_friends.empty() &&
-           UrlOpener::Accepts(data->share_url_friends);
+    return AddressOffered(&GameData::share_url_friends);
 }
 
 void MainWindow::UpdateLinkButtons() {
