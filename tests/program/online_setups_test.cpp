@@ -42,6 +42,10 @@ void PrintTo(const Row& row, std::ostream* out) {
 const std::set<int32_t> kDiamond = {4, 120};
 const std::set<int32_t> kDiamondAndConnection = {4, 11, 120};
 
+// Everything: the profile, the probe and the game server with the shared salt.
+OnlineSetup::Settings Online() {
+    return {};
+}
 OnlineSetup::Settings Offline() {
     return {.profile = false, .probe = false, .server = false};
 }
@@ -150,7 +154,7 @@ TEST_P(OnlineSetups, PlaysToAFinishedGame) {
 const Row kSetups[] = {
     {"FullyOffline",             Offline(),     false, GameServer::Answers, 1, 0, 0,   0,  kDiamond, {0}},
     {"AProfileWithoutAnyServer", ProfileOnly(), false, GameServer::Answers, 1, 0, 0,   0,  kDiamond, {0}},
-    {"FullyOnline",              {},            true,  GameServer::Answers, 0, 1, 1,   2,  kDiamond, {0}},
+    {"FullyOnline",              Online(),      true,  GameServer::Answers, 0, 1, 1,   2,  kDiamond, {0}},
     {"FullyOnlineWithASaltNotAllAscii",
                                  NonAsciiSalt(), true, GameServer::Answers, 0, 1, 1,   2,  kDiamond, {0}},
     // A save and a user request a second each, the server time every five seconds.

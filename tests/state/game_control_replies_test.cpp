@@ -13,9 +13,6 @@ namespace {
 
 using ServerRepliesTest = WebTest;
 
-constexpr const char* kTrophies =
-    "[{\"type\":1,\"dateTime\":\"2026-01-02\",\"season\":3},{\"type\":2,\"rank\":4}]";
-
 WindowRanking& Ranking(GameFlowScene& g) {
     return *g.refs->windowRankingScript;
 }
