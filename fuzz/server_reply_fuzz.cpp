@@ -1,6 +1,6 @@
 // Any text as the game server's answer to each of the seven requests: no crash, the
 // player's counts change only for a reply that is the user record, and the log holds no
-// line break of the reply and never the salt (unless the reply itself carries it).
+// line break of the reply and never the salt (unless the reply itself shows it there).
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/core/log_text.h"
 #include "platform/core/scene.h"
 #include "platform/data/json_shape.h"
 #include "platform/net/http_client.h"
@@ -71,11 +72,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < 3; ++i) scene.Tick(1.0f / 60);
 
     if (gc.trophies_gold != 7 && !TakenAsUserRecord(text)) std::abort();
+    // The reply as a log line shows it, escapes and all: an escape's letters next to the
+    // reply's own (`\x0f` before "uzz-salt-1234") may spell the salt without any leak.
+    const bool replyShowsSalt = tw::LogSafeText(text, text.size()).find(kSalt) != std::string::npos;
     for (const tw::LogLine& line : log.lines()) {
-        // Only a reply that holds the salt itself may bring it into the log.
-        if (line.text.find(kSalt) != std::string::npos && text.find(kSalt) == std::string::npos) {
-            std::abort();
-        }
+        // Only a reply that shows the salt itself may bring it into the log.
+        if (line.text.find(kSalt) != std::string::npos && !replyShowsSalt) std::abort();
         if (line.text.find('\n') != std::string::npos) std::abort();
     }
     return 0;
