@@ -45,4 +45,34 @@ void FramePacer::Frame(double now, std::optional<float> fixedDt) {
     next_ = now + interval_ + rest_;
 }
 
+void FramePacer::Run(FrameHost& host, std::optional<int64_t> frames, std::optional<float> fixedDt) {
+    Start(host.Now());
+    for (int64_t i = 0; !host.closed() && (!frames || i < *frames);) {
+        if (host.hidden()) {
+            // Paused: no frames, and no busy waiting either.
+            host.WaitForEvent(kHiddenWait);
+            host.TakeEvents();
+            Start(host.Now());
+            continue;
+        }
+        host.TakeEvents();
+        if (host.closed() || host.hidden()) continue;
+
+        Frame(host.Now(), fixedDt);
+        ++i;
+        host.FrameRan();
+        if (frames && i >= *frames) break;
+
+        const double wait = next_ - host.Now();
+        if (wait <= 0) continue;
+        if (resting()) {
+            // Nothing is due until then: an event (input, the window, the termination
+            // signal) ends the rest at once.
+            host.WaitForEvent(wait);
+        } else {
+            host.Sleep(wait);
+        }
+    }
+}
+
 }  // namespace tw

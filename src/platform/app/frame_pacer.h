@@ -1,10 +1,30 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 namespace tw {
 
 class Scene;
+
+// What the frame loop runs in: the window, or a test's stand-in for it.
+class FrameHost {
+  public:
+    virtual ~FrameHost() = default;
+    // Seconds on the loop's clock.
+    virtual double Now() = 0;
+    // Hands every waiting event to its handler (the pointer input, the window's state).
+    virtual void TakeEvents() = 0;
+    // Waits up to `seconds`, less when an event comes; the event stays waiting.
+    virtual void WaitForEvent(double seconds) = 0;
+    // Waits `seconds`; events wait meanwhile.
+    virtual void Sleep(double seconds) = 0;
+    virtual bool closed() const = 0;
+    // Minimised or hidden: no frames run.
+    virtual bool hidden() const = 0;
+    // After each frame of the loop.
+    virtual void FrameRan() {}
+};
 
 // The frame loop's timing. After a frame the next one is due a frame interval later (the
 // scene's target frame rate) or, while nothing in the scene is due, once its earliest
@@ -23,6 +43,9 @@ class FramePacer {
     // `fixedDt` when given, of the time since the last frame otherwise). Then plans the
     // next frame.
     void Frame(double now, std::optional<float> fixedDt = std::nullopt);
+    // Runs frames in the host until it is closed or the frame count is reached, waiting
+    // between them as planned; while the host is hidden no frames run.
+    void Run(FrameHost& host, std::optional<int64_t> frames, std::optional<float> fixedDt);
 
     // When the next frame is due, on the loop's clock.
     double nextFrameAt() const { return next_; }
@@ -33,6 +56,8 @@ class FramePacer {
 
     // The longest rest: a scene with nothing due still wakes this often.
     static constexpr double kLongestRest = 60.0;
+    // How long a hidden host waits for an event before it looks again.
+    static constexpr double kHiddenWait = 0.25;
 
   private:
     void Tick(double seconds);
