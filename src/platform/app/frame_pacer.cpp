@@ -10,6 +10,7 @@ void FramePacer::Start(double now) {
     last_ = now;
     next_ = now;
     rest_ = 0;
+    restEnded_ = false;
 }
 
 void FramePacer::Tick(double seconds) {
@@ -17,24 +18,30 @@ void FramePacer::Tick(double seconds) {
     ++ticks_;
 }
 
+void FramePacer::EndWait(double now) {
+    if (rest_ <= 0) return;
+    // The part of the wait that was a rest, in frames the cap lets through whole; what
+    // is left over is the frame's own interval (and a stall beyond the plan).
+    const double rested = std::min(rest_, std::max(0.0, now - last_ - interval_));
+    const double cap = scene_.time().maximumDeltaTime;
+    for (double left = rested; left > 0 && cap > 0;) {
+        const double step = std::min(left, cap);
+        Tick(step);
+        left -= step;
+    }
+    last_ += rested;
+    rest_ = 0;
+    restEnded_ = true;
+}
+
 void FramePacer::Frame(double now, std::optional<float> fixedDt) {
+    if (!fixedDt) EndWait(now);
+    // The frame after a rest runs too: what the due component set off is taken up there.
+    const bool endsRest = restEnded_;
+    restEnded_ = false;
     const double elapsed = std::max(0.0, now - last_);
     last_ = now;
-    // The frame after a rest runs too: what the due component set off is taken up there.
-    const bool endsRest = rest_ > 0;
-    if (fixedDt) {
-        Tick(*fixedDt);
-    } else {
-        // The part of the wait that was a rest, in frames the cap lets through whole.
-        const double rested = std::min(rest_, std::max(0.0, elapsed - interval_));
-        const double cap = scene_.time().maximumDeltaTime;
-        for (double left = rested; left > 0 && cap > 0;) {
-            const double step = std::min(left, cap);
-            Tick(step);
-            left -= step;
-        }
-        Tick(elapsed - rested);
-    }
+    Tick(fixedDt ? *fixedDt : elapsed);
     const int rate = scene_.time().targetFrameRate;
     interval_ = rate > 0 ? 1.0 / rate : 0;
     rest_ = 0;
@@ -55,6 +62,9 @@ void FramePacer::Run(FrameHost& host, std::optional<int64_t> frames, std::option
             Start(host.Now());
             continue;
         }
+        // The time rested reaches the scene before the events that ended the rest: what
+        // a tap starts is first drawn at its start, and a minimise keeps the time.
+        EndWait(host.Now());
         host.TakeEvents();
         if (host.closed() || host.hidden()) continue;
 
