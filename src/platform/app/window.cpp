@@ -152,11 +152,11 @@ Vec2 Window::ToCanvas(int x, int y) const {
     return Vec2{static_cast<float>(x), static_cast<float>(SdlRenderer::kCanvasHeight - y)};
 }
 
-void Window::Handle(const SDL_Event& e, Scene& scene, bool& quit) {
+void Window::Handle(const SDL_Event& e) {
     auto toCanvas = [this](int x, int y) { return ToCanvas(x, y); };
     switch (e.type) {
         case SDL_QUIT:
-            quit = true;
+            quit_ = true;
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
@@ -164,7 +164,7 @@ void Window::Handle(const SDL_Event& e, Scene& scene, bool& quit) {
                 case SDL_WINDOWEVENT_HIDDEN:
                     if (!hidden_) {
                         hidden_ = true;
-                        scene.Pause();
+                        scene_->Pause();
                     }
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
@@ -172,7 +172,7 @@ void Window::Handle(const SDL_Event& e, Scene& scene, bool& quit) {
                 case SDL_WINDOWEVENT_MAXIMIZED:
                     if (hidden_) {
                         hidden_ = false;
-                        scene.Resume();
+                        scene_->Resume();
                     }
                     showAll_ = true;
                     renderer_->RequestRedraw();
@@ -204,47 +204,41 @@ void Window::Handle(const SDL_Event& e, Scene& scene, bool& quit) {
     }
 }
 
+double Window::Now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - origin_).count();
+}
+
+void Window::TakeEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) Handle(e);
+}
+
+void Window::WaitForEvent(double seconds) {
+    // Without an event to fill in, the event that ends the wait stays in the queue.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
+}
+
+void Window::Sleep(double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+void Window::FrameRan() {
+    if (!firstShown_ && renderer_->framesDrawn() > 0) {
+        // Start-up benchmarks wait for this line.
+        firstShown_ = true;
+        Log::Info("first frame shown");
+    }
+}
+
 void Window::Run(Scene& scene, std::optional<int64_t> frames, std::optional<float> fixedDt) {
-    using Clock = std::chrono::steady_clock;
-    const auto origin = Clock::now();
-    auto now = [&origin] { return std::chrono::duration<double>(Clock::now() - origin).count(); };
+    scene_ = &scene;
+    origin_ = std::chrono::steady_clock::now();
+    quit_ = false;
     scene.SetRenderer(renderer_.get());
     FramePacer pacer(scene);
-    pacer.Start(now());
-    bool quit = false;
-    bool firstShown = false;
-    for (int64_t i = 0; !quit && (!frames || i < *frames);) {
-        SDL_Event e;
-        if (hidden_) {
-            // Paused: no frames, and no busy waiting either.
-            if (SDL_WaitEventTimeout(&e, 250) != 0) Handle(e, scene, quit);
-            pacer.Start(now());
-            continue;
-        }
-        while (SDL_PollEvent(&e) != 0) Handle(e, scene, quit);
-        if (quit || hidden_) continue;
-
-        pacer.Frame(now(), fixedDt);
-        ++i;
-        if (!firstShown && renderer_->framesDrawn() > 0) {
-            // Start-up benchmarks wait for this line.
-            firstShown = true;
-            Log::Info("first frame shown");
-        }
-        if (frames && i >= *frames) break;
-
-        const double wait = pacer.nextFrameAt() - now();
-        if (wait <= 0) continue;
-        if (pacer.resting()) {
-            // Nothing is due until then: an event (input, the window, the termination
-            // signal) ends the rest at once.
-            if (SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(wait * 1000))) != 0)
-                Handle(e, scene, quit);
-        } else {
-            std::this_thread::sleep_for(std::chrono::duration<double>(wait));
-        }
-    }
+    pacer.Run(*this, frames, fixedDt);
     scene.SetRenderer(nullptr);
+    scene_ = nullptr;
 }
 
 }  // namespace tw

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "platform/app/frame_pacer.h"
 #include "platform/input/pointer_event.h"
 #include "platform/render/damage_tracker.h"
 #include "platform/render/surface_scaler.h"
@@ -25,10 +27,10 @@ class SdlRenderer;
 // GL would be a software rasteriser (no GPU device), it loads no GL at all: SDL's own
 // software renderer draws into a canvas surface and only the parts a frame changed are
 // copied, scaled, to the window.
-class Window {
+class Window : private FrameHost {
   public:
     Window();
-    ~Window();
+    ~Window() override;
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
@@ -43,7 +45,16 @@ class Window {
     PointerSink* pointerSink = nullptr;
 
   private:
-    void Handle(const SDL_Event& event, Scene& scene, bool& quit);
+    // The frame loop's host: SDL's event queue and the steady clock.
+    double Now() override;
+    void TakeEvents() override;
+    void WaitForEvent(double seconds) override;
+    void Sleep(double seconds) override;
+    bool closed() const override { return quit_; }
+    bool hidden() const override { return hidden_; }
+    void FrameRan() override;
+
+    void Handle(const SDL_Event& event);
     bool OpenSoftware();
     // Software drawing: shows the parts of the canvas a frame drew in the window.
     void Show(const std::vector<PixelBox>& boxes, bool whole);
@@ -58,6 +69,11 @@ class Window {
     bool software_ = false;
     bool showAll_ = true;
     bool hidden_ = false;
+    // While Run runs:
+    Scene* scene_ = nullptr;
+    std::chrono::steady_clock::time_point origin_;
+    bool quit_ = false;
+    bool firstShown_ = false;
 };
 
 }  // namespace tw

@@ -44,7 +44,8 @@ class Scene {
     // something to do: 0 while anything runs every frame (a routine waiting for a frame
     // or a condition, a moving panel, a component due, input) or the frame changed
     // anything; the time to the earliest timed wait or timer otherwise; infinite when
-    // only an event can change anything. The window rests that long, or until an event.
+    // only an event can change anything. The window rests that long, or until an event;
+    // the time rested is ticked before the events that ended the rest reach the scene.
     double NextDueIn() const;
 
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/scene.h"
+#include "scripted_host.h"
 
 namespace tw {
 namespace {
@@ -123,6 +124,67 @@ TEST(FramePacerTest, AnEventEndsARestEarlyAndAStallPastThePlanCountsCappedAsBefo
     const double sum = loop.timer.sum;
     loop.FrameAt(loop.now + rest + 60);
     EXPECT_NEAR(loop.timer.sum - sum, rest - kInterval + loop.scene.time().maximumDeltaTime, 1e-4);
+}
+
+// The window's loop, FramePacer::Run, in a host of the test's own.
+struct HostedLoop {
+    Scene scene;
+    FramePacer pacer{scene};
+    PeriodTimer& timer = scene.CreateObject("timer").AddComponent<PeriodTimer>();
+    test::ScriptedHost host{scene};
+    double lastFrame = 0;  // when the loop's last frame ran
+
+    HostedLoop() {
+        timer.period = 10;
+        host.afterFrame = [this] { lastFrame = host.Now(); };
+    }
+    void RunUntil(double end) {
+        host.end = end;
+        pacer.Run(host, std::nullopt, std::nullopt);
+    }
+};
+
+// Takes the event the window hands over in its next update, as a tap's handler does.
+struct TapTaker : Component {
+    bool waiting = false;
+    double timeSeen = -1;  // the game time when the event was taken
+    float dtSeen = -1;     // the frame time of the frame that took it
+
+  protected:
+    void Update() override {
+        if (!waiting) return;
+        waiting = false;
+        timeSeen = scene().time().time;
+        dtSeen = scene().time().deltaTime;
+    }
+    double UpdateDueIn() const override { return waiting ? 0 : kNotDue; }
+};
+
+TEST(FramePacerTest, TheEventThatEndsARestReachesTheSceneAfterTheTimeRested) {
+    HostedLoop loop;
+    auto& taker = loop.scene.CreateObject("taker").AddComponent<TapTaker>();
+    loop.host.At(4, [&] { taker.waiting = true; });
+    loop.RunUntil(6);
+    EXPECT_LT(loop.host.frames, 20);  // it rested until the event and after it
+    // Taken in a frame of its own after the four seconds rested, not inside them.
+    EXPECT_NEAR(taker.timeSeen, 4, 2 * kInterval);
+    EXPECT_GT(taker.dtSeen, 0);
+    EXPECT_LE(taker.dtSeen, kInterval + 1e-6);
+    EXPECT_NEAR(loop.timer.sum, loop.lastFrame, 1e-4);
+}
+
+TEST(FramePacerTest, AMinimiseDuringARestKeepsTheTimeRestedBeforeIt) {
+    HostedLoop loop;
+    // Minimised three seconds into the rest, for twenty seconds: no frames run then.
+    loop.host.MinimiseAt(3);
+    loop.host.RestoreAt(23);
+    loop.RunUntil(31);
+    // The timer fired ten seconds of game time in, twenty seconds late.
+    ASSERT_EQ(loop.timer.pings.size(), 1u);
+    EXPECT_NEAR(loop.lastFrame, 30, 2 * kInterval);
+    // Game time is everything but the twenty seconds minimised (and the frame interval
+    // that was running when it went).
+    EXPECT_NEAR(loop.timer.sum, loop.lastFrame - 20, 2 * kInterval);
 }
 
 }  // namespace
