@@ -22,6 +22,7 @@
 #include "platform/data/safe_file.h"
 #include "platform/input/pointer_input.h"
 #include "platform/net/curl_http_client.h"
+#include "platform/social/kept_session.h"
 #include "scene/scene_builder.h"
 #include "state/game_control.h"
 #include "state/sound/clip_making.h"
@@ -68,7 +69,8 @@ int RunProgram(const std::vector<std::string>& args) {
     }
     // With the folder ours, what interrupted writes left is stale.
     constexpr const char* kSettingsFileName = "settings.json";
-    RemoveStaleTemporaryFiles(paths.dataDir, {GameControl::kSaveFileName, kSettingsFileName});
+    RemoveStaleTemporaryFiles(
+        paths.dataDir, {GameControl::kSaveFileName, kSettingsFileName, KeptSession::kFileName});
     paths.CreateCacheFolder();
 
     SdlContext sdl(!o.headless);

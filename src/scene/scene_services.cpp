@@ -5,6 +5,7 @@
 #include "platform/anim/panel_animator.h"
 #include "platform/app/config.h"
 #include "platform/core/scene.h"
+#include "platform/social/kept_session.h"
 #include "platform/social/local_social_sdk.h"
 #include "platform/ui/overlay_card.h"
 #include "scene/scene_builder.h"
@@ -61,6 +62,9 @@ void SceneBuilder::BuildOnlineServices() {
     SceneObject& socialObject = scene_.CreateObject("SocialSdk");
     LocalSocialSdk& social = socialObject.AddComponent<LocalSocialSdk>();
     social.profileFile = profile;
+    if (!services_.dataFolder.empty()) {
+        social.sessionFile = services_.dataFolder / KeptSession::kFileName;
+    }
     social.withPixels = art_.withPixels();
     social.screen = &OverlayCard::Make(scene_, "SocialScreen");
 

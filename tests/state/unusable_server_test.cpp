@@ -92,6 +92,9 @@ TEST_F(UnusableServerTest, TheLogInLiftsItsPanelTheFinishGoesOnAndTheOpenersSayW
         EXPECT_EQ(PageFromMenu("ButtonFriends"), 53);
         EXPECT_FALSE(Veiled());
         EXPECT_TRUE(server.received().empty());
+        // The stand-in keeps a log-in in the data folder until a log-out: the next setting
+        // logs in anew.
+        session.Set(game->scene, false);
         game.reset();
         session.profileJson = test::SocialSession{"77", "Ann"}.profileJson;
     }

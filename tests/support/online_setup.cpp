@@ -3,6 +3,7 @@
 #include <chrono>
 #include <span>
 #include <thread>
+#include <utility>
 
 #include "platform/anim/panel_animator.h"
 #include "platform/data/nrbf_reader.h"
@@ -49,7 +50,8 @@ const char* const kFiles[] = {
 
 }  // namespace
 
-OnlineSetup::OnlineSetup(const Settings& settings, uint64_t seed) : server_(settings.salt) {
+OnlineSetup::OnlineSetup(const Settings& settings, uint64_t seed)
+    : seed_(seed), server_(settings.salt) {
     ProbeAnswers(true);
     ServerAnswersWell();
     std::vector<std::string> config = {"server_url=", "request_salt=" + settings.salt};
@@ -61,9 +63,19 @@ OnlineSetup::OnlineSetup(const Settings& settings, uint64_t seed) : server_(sett
         testing::WriteText(folder_ / "profile.json", Profile(settings.rememberedLogIn));
         config.push_back("social_profile=" + (folder_ / "profile.json").string());
     }
-    game_ = std::make_unique<GameFlowScene>(folder_.path(), seed, config, &http_);
+    config_ = std::move(config);
+    game_ = std::make_unique<GameFlowScene>(folder_.path(), seed_, config_, &http_);
     sdk_ = game_->scene.FindComponent<LocalSocialSdk>(true);
     noting_ = true;
+}
+
+void OnlineSetup::Restart() {
+    game_.reset();
+    game_ = std::make_unique<GameFlowScene>(folder_.path(), seed_, config_, &http_);
+    sdk_ = game_->scene.FindComponent<LocalSocialSdk>(true);
+    windowsSeen_.clear();
+    socialScreenSeen_ = false;
+    iconStates_.clear();
 }
 
 OnlineSetup::~OnlineSetup() {

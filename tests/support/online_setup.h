@@ -61,6 +61,9 @@ class OnlineSetup {
 
     // From launch to the player's first turn; false when the game did not start.
     bool Launch();
+    // The player quits and starts the game again: a new scene with the same folder and
+    // settings (Launch it). What was seen is noted afresh.
+    void Restart();
     // The player opens the menu, presses Log In under the frame and continues as Ann on
     // the stand-in's screen, then closes what the main window shows.
     bool LogIn();
@@ -90,6 +93,8 @@ class OnlineSetup {
     void Note();
 
     testing::TempFolder folder_;
+    uint64_t seed_;
+    std::vector<std::string> config_;
     GameServerFixture server_{kSalt};
     GameServerFixture probe_{kSalt};
     CurlHttpClient http_;

@@ -10,7 +10,8 @@ namespace tw {
 // picture is first read or written (or ahead of that by the program's preloading). PNG
 // support is started with it.
 struct ImageApi : LibraryTable<ImageApi> {
-    decltype(&IMG_Load) load = nullptr;
+    // Decodes a picture already in memory (the caller reads its file as it reads any other).
+    decltype(&IMG_Load_RW) load_rw = nullptr;
     decltype(&IMG_SavePNG) save_png = nullptr;
 
     static ImageApi Load();

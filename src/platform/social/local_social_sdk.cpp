@@ -5,6 +5,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "platform/social/kept_session.h"
 #include "platform/social/social_picture.h"
 #include "platform/ui/overlay_card.h"
 
@@ -56,11 +57,22 @@ bool LocalSocialSdk::RestoreSession() {
     if (loggedIn_) return true;
     if (profileFile.empty()) return false;
     std::optional<SocialProfile> p = SocialProfile::Load(profileFile);
-    if (!p || !p->loggedIn) return false;
+    if (!p) return false;
+    std::vector<std::string> permissions = {"public_profile", "user_friends"};
+    if (!p->loggedIn) {
+        std::optional<KeptSession> kept =
+            sessionFile.empty() ? std::nullopt : KeptSession::Load(sessionFile);
+        if (!kept) return false;
+        if (kept->userId != p->userId) {
+            Log::Info("social stand-in: the kept session is another user's; nobody is logged in");
+            return false;
+        }
+        permissions = std::move(kept->permissions);
+    }
     loggedIn_ = true;
     loggedOut_ = false;
     userId_ = p->userId;
-    permissions_ = {"public_profile", "user_friends"};
+    permissions_ = std::move(permissions);
     return true;
 }
 
@@ -69,6 +81,7 @@ void LocalSocialSdk::LogOut() {
     loggedOut_ = true;
     userId_.clear();
     permissions_.clear();
+    if (!sessionFile.empty()) KeptSession::Forget(sessionFile);
 }
 
 std::optional<SocialAccessToken> LocalSocialSdk::CurrentAccessToken() const {
@@ -116,6 +129,7 @@ bool LocalSocialSdk::AnswerLogIn(bool accept) {
     if (accept) {
         loggedIn_ = true;
         userId_ = loginProfile_->userId;
+        if (!sessionFile.empty()) KeptSession{userId_, permissions_}.Save(sessionFile);
     } else {
         permissions_.clear();
     }

@@ -23,6 +23,8 @@ class OverlayCard;
 // - Init always succeeds. Without a readable profile file nobody can log in: every log-in
 //   ends cancelled. The file is read again for every query, so friends added to it while
 //   the game runs show up at the next friends query.
+// - A log-in on the screen is kept in `sessionFile` until a log-out, so later starts of
+//   the same profile user are logged in at Init.
 // - Log-in shows "Continue as NAME" / "Cancel", share shows "Share LINK" / "Cancel"; the
 //   game is reported hidden while the screen is up and shown again after it.
 // - Every answer is delivered in the frame after it was made (never inside the call).
@@ -32,8 +34,11 @@ class LocalSocialSdk : public Component, public SocialSdk {
     static constexpr int kPictureSide = 128;
 
     std::filesystem::path profileFile;  // empty: no profile
-    bool withPixels = true;             // pictures with pixels (off for a headless run)
-    OverlayCard* screen = nullptr;      // the log-in and share screen; set in the scene
+    // Where a log-in on the screen is kept until a log-out (KeptSession, in the data
+    // folder); empty: it lasts for the run only.
+    std::filesystem::path sessionFile;
+    bool withPixels = true;         // pictures with pixels (off for a headless run)
+    OverlayCard* screen = nullptr;  // the log-in and share screen; set in the scene
 
     bool IsInitialized() const override { return initialized_; }
     bool IsLoggedIn() const override { return loggedIn_; }
@@ -47,10 +52,12 @@ class LocalSocialSdk : public Component, public SocialSdk {
     void FeedShare(SocialFeedShare share,
                    std::function<void(const SocialShareResult&)> done) override;
 
-    // Logs in without asking when the profile file says the player was logged in before
-    // (as a real SDK restores its last session); Init does this unless the player logged
-    // out. True when logged in.
+    // Logs in without asking when the profile file says the player was logged in before,
+    // or when the session a log-in on the screen kept is the profile user's (as a real SDK
+    // restores its last session); Init does this unless the player logged out. True when
+    // logged in.
     bool RestoreSession();
+    // Ends the session and forgets the kept one.
     void LogOut();
 
     // The player's answer on the screen that is up; false when none is waiting.

@@ -10,6 +10,7 @@
 
 #include "platform/app/image_api.h"
 #include "platform/core/log.h"
+#include "platform/data/safe_file.h"
 #include "platform/render/fonts.h"
 
 namespace tw {
@@ -22,18 +23,33 @@ std::shared_ptr<SocialTexture> Blank(int side) {
     return t;
 }
 
-// The PNG scaled to side x side, or none.
-std::shared_ptr<SocialTexture> FromPng(const std::filesystem::path& file, int side) {
-    const ImageApi& image = ImageApi::Get();
-    if (!image.ok) {
-        Log::Warning("profile pictures: " + image.error);
+// The picture file scaled to side x side, or none and why. The file is read as the
+// profile is (a regular file within the cap, opened without waiting: a pipe or a device
+// named as a picture never blocks the game) and decoded from memory.
+std::shared_ptr<SocialTexture> FromFile(const std::filesystem::path& file, int side,
+                                        std::string& why) {
+    const FileReadResult read = ReadWholeFile(file, kMaxSocialPictureBytes);
+    if (read.status != FileReadResult::Status::Ok) {
+        why = read.status == FileReadResult::Status::Missing ? "no such file" : read.error;
         return nullptr;
     }
-    SDL_Surface* loaded = image.load(file.string().c_str());
-    if (loaded == nullptr) return nullptr;
+    const ImageApi& image = ImageApi::Get();
+    if (!image.ok) {
+        why = image.error;
+        return nullptr;
+    }
+    SDL_RWops* bytes = SDL_RWFromConstMem(read.bytes.data(), static_cast<int>(read.bytes.size()));
+    SDL_Surface* loaded = bytes != nullptr ? image.load_rw(bytes, 1) : nullptr;
+    if (loaded == nullptr) {
+        why = std::string("not a picture: ") + SDL_GetError();
+        return nullptr;
+    }
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
-    if (argb == nullptr) return nullptr;
+    if (argb == nullptr) {
+        why = SDL_GetError();
+        return nullptr;
+    }
     SDL_Surface* square =
         SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888);
     std::shared_ptr<SocialTexture> t;
@@ -52,6 +68,7 @@ std::shared_ptr<SocialTexture> FromPng(const std::filesystem::path& file, int si
         SDL_FreeSurface(square);
     }
     SDL_FreeSurface(argb);
+    if (t == nullptr) why = SDL_GetError();
     return t;
 }
 
@@ -131,9 +148,10 @@ SocialTextureRef LoadSocialPicture(const std::filesystem::path& file, const std:
                                    int side, bool withPixels) {
     if (!withPixels) return Blank(side);
     if (!file.empty()) {
-        if (auto t = FromPng(file, side)) return t;
-        Log::Warning("social stand-in: cannot read the picture " + file.string() +
-                     "; drawing an initial");
+        std::string why;
+        if (auto t = FromFile(file, side, why)) return t;
+        Log::Warning("social stand-in: cannot read the picture " + file.string() + " (" + why +
+                     "); drawing an initial");
     }
     return Initial(name, side);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
@@ -7,9 +8,13 @@
 
 namespace tw {
 
+// The largest picture file read; a bigger one is drawn as the initial.
+constexpr size_t kMaxSocialPictureBytes = size_t{4} << 20;
+
 // A square profile picture of `side` pixels: the PNG file scaled to fit, or, when the
-// file is missing or unreadable, the name's initial drawn on a coloured disc. Without
-// pixels (a headless run that draws nothing) only the size is set.
+// file is missing, not a regular file, over kMaxSocialPictureBytes or not a picture, the
+// name's initial drawn on a coloured disc (with one log line). Without pixels (a headless
+// run that draws nothing) only the size is set and no file is read.
 SocialTextureRef LoadSocialPicture(const std::filesystem::path& file, const std::string& name,
                                    int side, bool withPixels);
 

@@ -1,8 +1,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "../data/temp_folder.h"
@@ -96,21 +102,96 @@ TEST_F(LocalSocialSdkTest, AProfileThatIsNoFileOrTooLargeIsRefusedWithAWarning) 
     }
 }
 
+// A pipe with a writer waiting for a reader: anything that opens the pipe wakes the
+// writer, so Release tells afterwards whether something did, without ever waiting on a
+// loader that blocks (the writer lets it go at once). Release then lets the writer go.
+class WatchedPipe {
+  public:
+    explicit WatchedPipe(const std::filesystem::path& path) : path_(path) {
+        made_ = ::mkfifo(path.c_str(), 0600) == 0;
+        if (!made_) return;
+        writer_ = std::thread([this] {
+            const int fd = ::open(path_.c_str(), O_WRONLY | O_CLOEXEC);
+            openedBeforeRelease_ = !releasing_.load();
+            if (fd >= 0) ::close(fd);
+        });
+    }
+    ~WatchedPipe() { Release(); }
+    bool made() const { return made_; }
+    // Whether anything opened the pipe before this call.
+    bool Release() {
+        if (!writer_.joinable()) return openedBeforeRelease_;
+        releasing_ = true;
+        const int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        writer_.join();
+        if (fd >= 0) ::close(fd);
+        return openedBeforeRelease_;
+    }
+
+  private:
+    std::filesystem::path path_;
+    bool made_ = false;
+    std::atomic<bool> releasing_{false};
+    bool openedBeforeRelease_ = false;
+    std::thread writer_;
+};
+
+// The player's own picture as the game asks for it: from a PNG file, or the initial with
+// a warning that says why. Files that are no regular file or are too large are never
+// opened for reading, so a pipe does not hold the game.
 TEST_F(LocalSocialSdkTest, PicturesComeFromPngFilesOrAreDrawnInitials) {
     WritePng(folder / "red.png", 64, 32, 0xFFFF0000u);
-    SocialTextureRef png = LoadSocialPicture(folder / "red.png", "Ann", 128, true);
-    ASSERT_EQ(png->pixels.size(), 128u * 128u);
-    EXPECT_EQ(png->pixels[0], 0xFFFF0000u) << "scaled to fill the square";
-    EXPECT_EQ(png->pixels[128 * 128 - 1], 0xFFFF0000u);
+    testing::WriteText(folder / "broken.png", "\x89PNG\r\n\x1a\n not a picture");
+    std::filesystem::create_directory(folder / "folder.png");
+    std::filesystem::create_symlink("/dev/zero", folder / "zero.png");
+    std::filesystem::copy_file(folder / "red.png", folder / "big.png");
+    std::filesystem::resize_file(folder / "big.png", kMaxSocialPictureBytes + 1);
+    WatchedPipe pipe(folder / "pipe.png");
+    ASSERT_TRUE(pipe.made());
 
-    testing::WriteText(folder / "broken.png", "not a picture");
-    for (const char* file : {"missing.png", "broken.png"}) {
-        SCOPED_TRACE(file);
-        SocialTextureRef drawn = LoadSocialPicture(folder / file, "bo", 128, true);
-        ASSERT_EQ(drawn->pixels.size(), 128u * 128u);
-        EXPECT_EQ(drawn->pixels[0] >> 24, 0u) << "outside the disc";
-        EXPECT_EQ(drawn->pixels[64 * 128 + 64] >> 24, 255u);
+    struct Case {
+        const char* file;
+        const char* why;  // the warning's reason; empty: the PNG is used
+    };
+    const Case cases[] = {
+        {"red.png", ""},
+        {"missing.png", "no such file"},
+        {"broken.png", "not a picture"},
+        {"pipe.png", "not a regular file"},
+        {"folder.png", "not a regular file"},
+        {"zero.png", "not a regular file"},
+        {"big.png", "larger than"},
+    };
+    Make(R"({"user_id": "5", "first_name": "bo", "logged_in": true})");
+    sdk->Init(nullptr, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        log.Clear();
+        testing::WriteText(sdk->profileFile, std::string(R"({"user_id": "5", "first_name": "bo",
+            "logged_in": true, "picture": ")") + c.file +
+                                                 "\"}");
+        SocialTextureRef picture;
+        sdk->GraphQuery("/me/picture?type=square&height=128&width=128",
+                        [&](const SocialGraphResult& r) { picture = r.texture; });
+        Frame();
+        ASSERT_NE(picture, nullptr);
+        ASSERT_EQ(picture->pixels.size(), 128u * 128u);
+        if (*c.why == 0) {
+            EXPECT_EQ(picture->pixels[0], 0xFFFF0000u) << "scaled to fill the square";
+            EXPECT_EQ(picture->pixels[128 * 128 - 1], 0xFFFF0000u);
+            EXPECT_FALSE(log.Contains(LogLevel::Warning, "picture"));
+            continue;
+        }
+        EXPECT_EQ(picture->pixels[0] >> 24, 0u) << "the initial: outside the disc";
+        EXPECT_EQ(picture->pixels[64 * 128 + 64] >> 24, 255u);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, c.why));
+        EXPECT_EQ(std::ranges::count_if(log.lines(),
+                                        [](const LogLine& l) { return l.level != LogLevel::Info; }),
+                  1)
+            << "one line for the picture";
     }
+    EXPECT_FALSE(pipe.Release()) << "the pipe was opened";
+
     SocialTextureRef headless = LoadSocialPicture(folder / "red.png", "Ann", 128, false);
     EXPECT_EQ(headless->width, 128);
     EXPECT_TRUE(headless->pixels.empty());
