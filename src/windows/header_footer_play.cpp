@@ -40,6 +40,8 @@ void HeaderFooter::InitComboCountSlider() {
     moveCountSlider->minValue = 0;
     moveCountSlider->maxValue = static_cast<float>(ComboTarget());
     moveCountSlider->SetValue(0);
+    // The handle reads the slider's value; the last game's run is not this one's.
+    if (handleText != nullptr) handleText->text = "0";
 }
 
 void HeaderFooter::UpdateMoveCountSlider() {

@@ -384,7 +384,8 @@ class MainWindow : public GUIPanel {
     void StopContentRuns();
     // The taps the window took while it moved, unless the engine holds them.
     void GiveClicksBack();
-    // Pages 37 and 39 point the hint arrow at the header; leaving them stops it.
+    // Pages 37 and 39 and the first medal (20) point the hint arrow at the header; leaving
+    // them stops it.
     void StopPageHintArrow();
     // The banner's title, its size lowered until it fits the banner.
     void SetBannerTitle(const std::string& title);

@@ -90,6 +90,7 @@ Routine MainWindow::DelayedHide() {
                 pending_window_login = 0;
             }
             break;
+        case 20:
         case 37:
         case 39:
             StopPageHintArrow();
@@ -246,7 +247,7 @@ bool MainWindow::WindowMoving() const {
 }
 
 void MainWindow::StopPageHintArrow() {
-    if (current_help_window != 37 && current_help_window != 39) return;
+    if (current_help_window != 20 && current_help_window != 37 && current_help_window != 39) return;
     if (Main_References::control && Main_References::control->arrowControlScript) {
         Main_References::control->arrowControlScript->arrow_animation = false;
     }

@@ -99,9 +99,33 @@ void ProfileWindow::UpdateInfo() {
     if (!d.trophyJson.empty()) {
         SetActive(profileScroller, true);
     } else {
+        ShowNoTrophiesText(d);
         SetActive(noTrophiesYet, true);
         SetActive(noTrophiesButton, player != nullptr && d.fb_id == player->fb_token);
     }
+}
+
+void ProfileWindow::ShowNoTrophiesText(const FriendData& d) {
+    // The list holds diamonds and season trophies as the game server last sent them; the
+    // counts above are the player's own, medals included, and a diamond counted here may
+    // not have reached the server yet.
+    const int32_t diamonds = rating_current ? d.trophies_diamond_current : d.trophies_diamond;
+    const int32_t all = diamonds + (rating_current ? d.trophies_gold_current : d.trophies_gold) +
+                        (rating_current ? d.trophies_silver_current : d.trophies_silver) +
+                        (rating_current ? d.trophies_bronze_current : d.trophies_bronze);
+    std::string text;
+    if (diamonds > 0) {
+        text = "Diamonds are listed here once the game server has them.";
+    } else if (all > 0) {
+        text =
+            "Medals are counted above; diamonds and season trophies are listed here. Finish "
+            "a game with one pile left to earn a diamond.";
+    } else if (rating_current) {
+        text = "No trophies this season yet. Finish a game with one pile left to earn a diamond.";
+    } else {
+        text = "No trophies yet. Finish a game with one pile left to earn a diamond.";
+    }
+    SetText(textNoTrophies, text);
 }
 
 void ProfileWindow::ShowUnknownProfile() {

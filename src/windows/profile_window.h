@@ -24,6 +24,7 @@ class ProfileWindow : public Component {
     std::vector<SceneObject*> medalStatsBackgrounds;  // the panels that flip
     std::vector<SceneObject*> medalIcons;             // hidden during the flip
     SceneObject* noTrophiesYet = nullptr;
+    Text* textNoTrophies = nullptr;  // the no-trophies panel's text
     SceneObject* notLoggedIn = nullptr;
     Text* textGamesPlayed = nullptr;
     Text* textRating = nullptr;
@@ -55,6 +56,8 @@ class ProfileWindow : public Component {
     void RefreshProfile();
     void ShowUnknownProfile();
     void UpdateSeasonButtons();
+    // What the no-trophies panel says beside the counts shown.
+    void ShowNoTrophiesText(const FriendData& d);
     Routine AnimateStatsChange();
     // Turns every statistics panel to `degrees` about the horizontal axis.
     void TurnStats(float degrees);

@@ -322,26 +322,32 @@ bool ChangeSuitByHand(GameFlowScene& g, size_t pile, int32_t suit) {
     return g.RunUntil([&] { return !g.engine->changing_suit && g.Idle(); }, 4);
 }
 
+// A stuck row of five lost through the player's controls: the first game's page on the
+// suit change closed, the change made with the header's button, the moves dragged; true
+// once page 11, which says why the game was lost, shows.
+bool LoseAStuckGameToPage11(GameFlowScene& g) {
+    g.Lay({{6, 3}, {4, 1}, {11, 4}, {12, 1}, {8, 2}});
+    g.engine->StartRoutine(g.engine->DrawCard());  // finds the game stuck
+    if (!g.WaitIdle()) return false;
+    // The first game's page on the suit change comes first.
+    if (!g.RunUntil([&] { return g.PageShown() == 18; }, 2) || !ClosePages(g)) return false;
+    if (!ChangeSuitByHand(g, 3, 2)) return false;
+    while (g.engine->game_started) {
+        if (g.engine->cardsCanMoveList.empty()) return false;
+        const CardRef& mover = g.engine->cardsCanMoveList.front();
+        g.Drag(static_cast<size_t>(mover->position),
+               static_cast<size_t>(mover->legalTargets.front()->position));
+        if (!g.RunUntil([&] { return g.Idle() || !g.engine->game_started; })) return false;
+    }
+    return g.RunUntil([&] { return g.PageShown() == 11; }, 2);
+}
+
 TEST_F(ResultsTest, AFailedGameClosedWithItsPageAndThenTheMenusNewGameCountsOneGame) {
     GameFlowScene& g = Launch();
     ASSERT_TRUE(g.StartFirstGame());
     const int32_t played = g.gc->games_played;
     const int32_t adverts = g.gc->advert_counter;
-    g.Lay({{6, 3}, {4, 1}, {11, 4}, {12, 1}, {8, 2}});
-    g.engine->StartRoutine(g.engine->DrawCard());  // finds the game stuck
-    ASSERT_TRUE(g.WaitIdle());
-    // The first game's page on the suit change comes first.
-    ASSERT_TRUE(g.RunUntil([&] { return g.PageShown() == 18; }, 2));
-    ASSERT_TRUE(ClosePages(g));
-    ASSERT_TRUE(ChangeSuitByHand(g, 3, 2));
-    while (g.engine->game_started) {
-        ASSERT_FALSE(g.engine->cardsCanMoveList.empty());
-        const CardRef& mover = g.engine->cardsCanMoveList.front();
-        g.Drag(static_cast<size_t>(mover->position),
-               static_cast<size_t>(mover->legalTargets.front()->position));
-        ASSERT_TRUE(g.RunUntil([&] { return g.Idle() || !g.engine->game_started; }));
-    }
-    ASSERT_TRUE(g.RunUntil([&] { return g.PageShown() == 11; }, 2));
+    ASSERT_TRUE(LoseAStuckGameToPage11(g));
     ASSERT_TRUE(ClosePages(g));
 
     ASSERT_TRUE(g.TapMenuNewGame());
@@ -354,6 +360,52 @@ TEST_F(ResultsTest, AFailedGameClosedWithItsPageAndThenTheMenusNewGameCountsOneG
     EXPECT_EQ(g.engine->gamesFinishedCount, 1);
     EXPECT_EQ(g.engine->cardsList.size() + g.engine->deckList.size(), 52u);
     EXPECT_FALSE(g.engine->already_changed);
+}
+
+TEST_F(ResultsTest, ATipChainReadToItsEndLeavesTheNextLostGamesPageAsAtTheEndOfAGame) {
+    struct Case {
+        const char* name;
+        const char* menuButton;  // of the tips menu
+        std::vector<int32_t> chain;
+    };
+    const Case cases[] = {
+        {"general tips", "ButtonGeneralTips", {21, 22, 23}},
+        {"suit change tips", "ButtonSuitChangeTips", {11, 29, 19, 47, 48, 49}},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        GameFlowScene& g = LaunchNewPlayer();
+        ASSERT_TRUE(g.StartFirstGame());
+        MainWindow& w = *g.mainWindow;
+        // The menu's Tips, then the chain read with Next Tip to its last page, whose OK
+        // goes back to the tips menu; the close button ends it.
+        g.Tap(g.header->buttonMenu->object());
+        g.Run(0.7f);
+        g.Tap(*w.subWindows.at(6)->FindChild("ButtonTips"));
+        g.Run(0.7f);
+        ASSERT_EQ(w.current_window, 12);
+        g.Tap(*w.subWindows.at(11)->FindChild(tc.menuButton));
+        g.Run(0.7f);
+        std::vector<int32_t> read{g.PageShown()};
+        while (w.buttonOkTips->activeInHierarchy() && read.size() < 8) {
+            EXPECT_EQ(w.textButtonTipsNext->text, "Next Tip");
+            g.Tap(*w.buttonOkTips->FindChild("ButtonTipsNext"));
+            g.Run(0.7f);
+            read.push_back(g.PageShown());
+        }
+        ASSERT_EQ(read, tc.chain);
+        TapPageOk(g);
+        g.Run(0.7f);
+        ASSERT_EQ(w.current_window, 12);
+        g.Tap(w.buttonClose->object());
+        g.Run(0.7f);
+        ASSERT_TRUE(w.window_closed);
+
+        // A lost game: its page reads as at the end of any game.
+        ASSERT_TRUE(LoseAStuckGameToPage11(g));
+        EXPECT_EQ(w.textButtonTipsOk->text, "OK");
+        EXPECT_EQ(w.textButtonTipsNext->text, "More Tips");
+    }
 }
 
 TEST_F(ResultsTest, DuringTheFinishNothingThatOpensAWindowIsPressable) {

@@ -352,8 +352,17 @@ struct GameFlowTest : ::testing::Test {
                                                nullptr, pixels);
         return *game;
     }
+    // A new player: the scene over a save folder of its own, for cases that must not find
+    // the games of the case before.
+    GameFlowScene& LaunchNewPlayer(uint64_t seed = 7) {
+        game.reset();
+        newPlayers.push_back(std::make_unique<testing::TempFolder>());
+        game = std::make_unique<GameFlowScene>(newPlayers.back()->path(), seed);
+        return *game;
+    }
 
     testing::TempFolder folder;
+    std::vector<std::unique_ptr<testing::TempFolder>> newPlayers;
     LogCapture log;
     std::unique_ptr<GameFlowScene> game;
 };

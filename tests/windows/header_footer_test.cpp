@@ -341,6 +341,40 @@ TEST_F(HeaderTest, AStuckGameShowsTheReplayIconTheCardBackAndTheUnlockedFlashing
     EXPECT_TRUE(g.deal->dealCardImage->object().activeInHierarchy());
 }
 
+TEST_F(HeaderTest, ANewGameStartsTheMoveRunHandleAtZeroWithItsSlider) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int32_t, int32_t>> row, deck;
+        int32_t from;  // the pile dragged onto its left neighbour
+    };
+    const Case cases[] = {
+        // The deck then runs out with three piles: the replay icon ends it as a bronze.
+        {"a stuck game, by the replay icon", {{5, 1}, {5, 2}}, {{2, 2}, {9, 3}}, 1},
+        // A move is left and cards are in the deck: the menu's New Game abandons it.
+        {"a game left, by the menu", {{5, 1}, {5, 2}, {5, 3}}, {{2, 2}, {9, 3}, {11, 4}}, 2},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        GameFlowScene& g = LaunchNewPlayer();
+        ASSERT_TRUE(g.StartFirstGame());
+        HeaderFooter& bar = *g.header;
+        g.Lay(tc.row, tc.deck);
+        g.Drag(static_cast<size_t>(tc.from), static_cast<size_t>(tc.from - 1));
+        ASSERT_TRUE(g.WaitIdle());
+        ASSERT_TRUE(g.RunUntil([&] { return g.Idle() && !g.engine->dealing; }, 10));
+        ASSERT_EQ(bar.handleText->text, "1");
+        ASSERT_TRUE(g.CloseWindow());  // the first game's page 18, if it came
+        ASSERT_TRUE(g.TapNewGame());
+        // The next game is dealt to the player's first turn.
+        ASSERT_TRUE(g.RunUntil([&] {
+            const Engine& e = *g.engine;
+            return e.game_started && g.Idle() && e.cardsList.size() + e.deckList.size() == 52u;
+        }));
+        EXPECT_EQ(bar.moveCountSlider->value(), 0);
+        EXPECT_EQ(bar.handleText->text, "0");
+    }
+}
+
 TEST_F(HeaderTest, TheLocksPlayTheirSoundBothWays) {
     GameFlowScene& g = Launch();
     ASSERT_TRUE(g.StartFirstGame());

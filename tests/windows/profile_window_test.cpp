@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/list/list_view.h"
+#include "platform/ui/button.h"
 #include "ranking_scene.h"
+#include "windows/header_footer.h"
 #include "windows/profile_scroller_cell_view.h"
 #include "windows/profile_scroller_controller.h"
 
@@ -69,6 +71,51 @@ TEST_F(ProfileWindowTest, NoTrophiesPanelHasItsButtonOnTheOwnProfileOnly) {
     // An id without a record: the placeholders, not the profile shown before.
     OpenProfile("x99x");
     EXPECT_EQ(window->bannerText->text, "? ? ?");
+}
+
+TEST_F(ProfileWindowTest, TheNoTrophiesTextSaysWhatTheCountsBesideItShow) {
+    // The list holds diamonds and season trophies from the game server; the counts are the
+    // player's own, medals and diamonds not yet sent included.
+    struct Case {
+        const char* name;
+        int32_t diamond, bronze;  // all time
+        bool season;              // the season view, with nothing this season
+        const char* text;
+    };
+    const Case cases[] = {
+        {"nothing", 0, 0, false,
+         "No trophies yet. Finish a game with one pile left to earn a diamond."},
+        {"bronze medals", 0, 3, false,
+         "Medals are counted above; diamonds and season trophies are listed here. Finish a game "
+         "with one pile left to earn a diamond."},
+        {"a diamond counted, not in the list", 1, 3, false,
+         "Diamonds are listed here once the game server has them."},
+        {"medals, none this season", 1, 3, true,
+         "No trophies this season yet. Finish a game with one pile left to earn a diamond."},
+    };
+    const HeaderFooter& bar = *Main_References::control->headerFooterScript;
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        player->trophyJson.clear();
+        player->trophies_diamond = tc.diamond;
+        player->trophies_bronze = tc.bronze;
+        // Menu, Profile, as the player opens it.
+        Tap(bar.buttonMenu->object().WorldPosition().xy());
+        Seconds(1.0f);
+        Tap(CentreOf(SubWindow(7), "ButtonProfile"));
+        Seconds(1.2f);
+        ASSERT_EQ(window->current_window, 8);
+        Tap(CentreOf(SubWindow(8), tc.season ? "ButtonCurrent" : "ButtonAllTime"));
+        Seconds(1.0f);
+        ASSERT_TRUE(Active(profile->noTrophiesYet));
+        EXPECT_EQ(profile->textBronzeTrophies->text, std::to_string(tc.season ? 0 : tc.bronze));
+        const Text* text = profile->noTrophiesYet->GetComponentInChildren<Text>(true);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text, tc.text);
+        Tap(window->buttonClose->object().WorldPosition().xy());
+        Seconds(1.0f);
+        ASSERT_FALSE(window->window_is_active);
+    }
 }
 
 TEST_F(ProfileWindowTest, TrophyRowsNewestFirstWithTheirTexts) {

@@ -141,6 +141,86 @@ TEST_F(RewardOkTest, TheOkOfTheRewardPopupsClosesAsOkDoesWithoutTheFailSound) {
     }
 }
 
+using FinishPagesTest = GameFlowTest;
+
+// Drags pile 1 onto pile 0 until one pile is left, as the player plays a row of one suit.
+bool PlayDownToOnePile(GameFlowScene& g) {
+    while (g.engine->cardsList.size() > 1 && g.engine->game_started) {
+        if (!g.WaitIdle()) return false;
+        g.Drag(1, 0);
+        if (!g.RunUntil([&] { return g.Idle() || g.mainWindow->window_is_active; })) return false;
+        // A run long enough for a reward opens its window: its OK closes it.
+        if (g.mainWindow->current_window == 6) {
+            g.Run(0.7f);
+            g.Tap(*g.mainWindow->subWindows.at(5)->FindChild("ButtonOk"));
+            g.Run(0.7f);
+        }
+    }
+    return g.engine->cardsList.size() == 1;
+}
+
+TEST_F(FinishPagesTest, TheDiamondNoteHasItsOwnTitleWhateverWasShownBefore) {
+    struct Case {
+        const char* name;
+        int32_t piles;  // hearts from the ace up
+        int32_t combos;
+    };
+    const Case cases[] = {{"a plain finish", 2, 0}, {"after a combo", 11, 1}};
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        GameFlowScene& g = LaunchNewPlayer();
+        ASSERT_TRUE(g.StartFirstGame());
+        g.gc->trophies_bronze = 1;  // not the first medal, whose page would come first
+        std::vector<std::pair<int32_t, int32_t>> row;
+        for (int32_t r = 1; r <= tc.piles; ++r) row.push_back({r, 1});
+        g.Lay(row);
+        ASSERT_TRUE(PlayDownToOnePile(g));
+        EXPECT_EQ(g.Played("m_ComboCountReached"), tc.combos);
+        ASSERT_TRUE(g.FinishPlayed(0));
+        EXPECT_EQ(g.engine->last_trophy_earned, 1);
+        // The next game's first move brings the diamond's note.
+        ASSERT_TRUE(g.RunUntil([&] { return g.PageShown() == 52; }, 30));
+        g.Run(0.7f);
+        EXPECT_EQ(g.mainWindow->bannerText->text, "Diamond Trophy");
+    }
+}
+
+TEST_F(FinishPagesTest, TheFirstMedalsArrowGoesWithItsPage) {
+    struct Case {
+        const char* name;
+        bool closeButton;  // else the OK of page 20 and of the trophy values after it
+    };
+    const Case cases[] = {{"its OK", false}, {"the close button", true}};
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        GameFlowScene& g = LaunchNewPlayer();
+        ASSERT_TRUE(g.StartFirstGame());
+        MainWindow& w = *g.mainWindow;
+        g.Lay({{5, 1}, {9, 1}});
+        ASSERT_TRUE(PlayDownToOnePile(g));  // the player's first medal, a diamond
+        ASSERT_TRUE(g.FinishPlayed(0));
+        // In the next game the page on the first medal comes with the arrow at the
+        // header's season button.
+        ASSERT_TRUE(g.RunUntil([&] { return g.PageShown() == 20; }, 30));
+        g.Run(0.7f);
+        ASSERT_TRUE(g.arrow->arrow_is_active);
+        EXPECT_EQ(g.arrow->arrowTarget, &g.header->backgroundButtonCurrent->object());
+        if (tc.closeButton) {
+            g.Tap(w.buttonClose->object());
+        } else {
+            g.Tap(w.buttonOkHelp->object());
+            ASSERT_TRUE(g.RunUntil([&] { return g.PageShown() == 8; }, 2));
+            g.Run(0.7f);
+            g.Tap(w.buttonOkHelp->object());
+        }
+        ASSERT_TRUE(g.RunUntil([&] { return w.window_closed; }, 2));
+        // The stop is seen at the end of the bob under way.
+        g.Run(1.0f);
+        EXPECT_FALSE(g.arrow->arrow_is_active);
+        EXPECT_TRUE(g.engine->game_started);
+    }
+}
+
 TEST_F(RewardPopupsTest, SeasonRollOverNeedsATrophyOfTheLastSeason) {
     auto trophy = std::make_shared<TrophyInfo>();
     trophy->type = 2;

@@ -65,7 +65,7 @@ constexpr std::array<HelpPageInfo, 56> kPages = {{
     /* 49 */ {"Powerful...", nullptr, C::Green, C::Green, B::Ok, S::WindowIn},
     /* 50 */ {"Trophies", nullptr, C::Green, C::Green, B::Ok, S::WindowIn},
     /* 51 */ {"Save Battery", nullptr, C::Green, C::Green, B::Ok, S::WindowIn},
-    /* 52 */ {nullptr, nullptr, C::Green, C::Green, B::Ok, S::WindowIn},
+    /* 52 */ {"Diamond Trophy", nullptr, C::Green, C::Green, B::Ok, S::WindowIn},
     /* 53 */ {"Oops!", nullptr, C::Red, C::Yellow, B::Ok, S::Error},
     /* 54 */ {"Free Stuff!", "Later", C::Kept, C::Yellow, B::Ok, S::WindowIn},
     /* 55 */ {"Up To You...", nullptr, C::Green, C::Green, B::Ok, S::WindowIn},

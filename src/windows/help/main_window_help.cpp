@@ -145,6 +145,9 @@ void MainWindow::SetHelpPageTexts(int32_t page) {
     } else if (info.buttons == PageButtons::Ok) {
         if (buttonOkHelp != nullptr) buttonOkHelp->object().SetActive(true);
     }
+    // A chain of tips ends on a page without the pair (23, 49, 41): the mode ends with it,
+    // so a page shown later at the end of a game reads as that page, not as a tip.
+    tips_mode = false;
 }
 
 void MainWindow::SetHelpPageColors(int32_t page) {
