@@ -6,6 +6,7 @@
 #include "platform/core/singleton.h"
 #include "platform/data/date_time.h"
 #include "platform/data/json_record.h"
+#include "platform/net/http_address.h"
 #include "state/game_control.h"
 #include "state/main_references.h"
 #include "state/server_ping_info.h"
@@ -30,6 +31,13 @@ void AssetManager::Started() {
         version_loaded = static_cast<uint32_t>(gameControl->version_game_data_build);
     }
     SelectBundleUrl();
+    // Said once, at the start: each download would otherwise only fail on its own.
+    if (!bundle_url.empty()) {
+        if (std::string why = HttpAddressRefusal(bundle_url); !why.empty()) {
+            Log::Error("The game-data bundle address is refused (" + why +
+                       "): no game data is downloaded");
+        }
+    }
     StartRoutine(WaitForGameControlInit());
 }
 
@@ -68,6 +76,11 @@ Routine AssetManager::UpdateData(uint32_t version) {
     // start-up load failed (offline, no cache) is still to be downloaded.
     if (version == version_loaded) {
         Log::Info("Version : " + std::to_string(version) + " already downloaded");
+    } else if (refused_versions.contains(version)) {
+        // What the host served for it cannot be taken; fetching it at every reply that
+        // names it would only fetch the same again.
+        Log::Info("Version : " + std::to_string(version) +
+                  " was refused in this run; not downloaded again");
     } else {
         downloading = true;
         StartRoutine(UpdateGameData(version));
@@ -80,6 +93,21 @@ Routine AssetManager::UpdateData(uint32_t version) {
         gameControl->version_game_data = version_loaded;
         gameControl->Save(false);
     }
+}
+
+void AssetManager::Refuse(uint32_t version, const BundleRequest& request) {
+    // A cached copy goes, so that it cannot stop the next start; the host may still serve
+    // a good one. What the host itself served is not fetched again in this run.
+    if (request.fromCache) {
+        if (bundles == nullptr) return;
+        bundles->Evict(version);
+        Log::Warning("Cached bundle " + bundles->PathOf(version).filename().string() +
+                     " is refused; deleted");
+        return;
+    }
+    refused_versions.insert(version);
+    Log::Warning("Game-data version " + std::to_string(version) +
+                 " is refused; it is not downloaded again in this run");
 }
 
 Routine AssetManager::UpdateGameData(uint32_t version) {
@@ -99,6 +127,7 @@ Routine AssetManager::UpdateGameData(uint32_t version) {
     if (request->networkError) {
         Log::Warning("Dumping Error GameData:" + std::to_string(request->bytesReceived));
         Log::Warning(request->error);
+        if (request->refused) Refuse(version, *request);
     } else {
         bundle.reset();  // the previous bundle and everything read from it go
         Log::Info("NoErrorAfterGameDataDownload:" + std::to_string(request->bytesReceived));
@@ -106,20 +135,33 @@ Routine AssetManager::UpdateGameData(uint32_t version) {
         if (bundle == nullptr) {
             Log::Warning(request->whyNoBundle);
             Log::Error("ERROR downloading bundle");
+            if (request->refused) Refuse(version, *request);
         } else {
             Bundle::Entry entry = bundle->ReadText(kGameDataEntry);
             if (entry.status != Bundle::EntryStatus::Ok) {
                 if (!entry.error.empty())
                     Log::Warning(std::string(kGameDataEntry) + " " + entry.error);
                 Log::Error("NO BUNDLE OBJECT FOUND");
-            } else if (InitGameData(entry.text, version)) {
-                if (gameControl != nullptr) gameControl->version_game_data = version;
-                version_loaded = version;
-                // Cached only now that its content was taken, so a wrong bundle is never
-                // served again as this version.
-                if (!request->fromCache && bundles != nullptr) bundles->Keep(version, *bundle);
-            } else if (request->fromCache && bundles != nullptr) {
-                bundles->Evict(version);
+                Refuse(version, *request);
+            } else {
+                switch (InitGameData(entry.text, version)) {
+                    case GameDataText::Taken:
+                        if (gameControl != nullptr) gameControl->version_game_data = version;
+                        version_loaded = version;
+                        // Cached only now that its content was taken, so a wrong bundle is
+                        // never served again as this version.
+                        if (!request->fromCache && bundles != nullptr)
+                            bundles->Keep(version, *bundle);
+                        break;
+                    case GameDataText::OtherVersion:
+                        // A host that is still being updated may serve the right one later;
+                        // a cached copy of another version goes.
+                        if (request->fromCache) Refuse(version, *request);
+                        break;
+                    case GameDataText::Refused:
+                        Refuse(version, *request);
+                        break;
+                }
             }
         }
     }
@@ -128,12 +170,24 @@ Routine AssetManager::UpdateGameData(uint32_t version) {
 
 namespace {
 
+// What the game can use of each downloaded number. Points and rewards are multiplied by
+// counts (trophies, new friends) and added to counters, so they stay far below the int
+// range; a run of moves never passes the 51 moves a deal of 52 cards allows; an interval
+// of more than a day, or an advert after more than a thousand games, is no setting.
+constexpr int32_t kMaxTrophyPoints = 100000;
+constexpr int32_t kMaxSuitChanges = 1000;
+constexpr int32_t kMaxComboCount = 51;
+constexpr int32_t kMaxGamesPerAd = 1000;
+constexpr int32_t kMaxMinutesUntilFetch = 24 * 60;
+
 // Takes a downloaded value unless it would break the game; then the field keeps its
 // value and the log says which one was refused.
-void TakeAtLeast(int32_t& field, int32_t value, int32_t least, const char* name) {
-    if (value < least) {
-        Log::Warning(std::string("Game data: ") + name + " = " + std::to_string(value) +
-                     " is below " + std::to_string(least) + "; kept " + std::to_string(field));
+void TakeWithin(int32_t& field, int32_t value, int32_t least, int32_t most, const char* name) {
+    if (value < least || value > most) {
+        Log::Warning(
+            std::string("Game data: ") + name + " = " + std::to_string(value) + " is " +
+            (value < least ? "below " + std::to_string(least) : "above " + std::to_string(most)) +
+            "; kept " + std::to_string(field));
         return;
     }
     field = value;
@@ -141,46 +195,53 @@ void TakeAtLeast(int32_t& field, int32_t value, int32_t least, const char* name)
 
 }  // namespace
 
-bool AssetManager::InitGameData(std::string_view text, uint32_t version) {
-    if (gameControl == nullptr) return false;
-    const nlohmann::json parsed = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+AssetManager::GameDataText AssetManager::InitGameData(std::string_view text, uint32_t version) {
+    if (gameControl == nullptr) return GameDataText::Refused;
+    if (JsonNestsDeeperThan(text, kMaxJsonDepth)) {
+        Log::Warning(std::string(kGameDataEntry) + " is refused: it nests deeper than " +
+                     std::to_string(kMaxJsonDepth) + " levels; the game data stays");
+        return GameDataText::Refused;
+    }
+    std::string why;
+    const nlohmann::json parsed = ParseOutsideJson(text, why);
     if (parsed.is_discarded() || !parsed.is_object()) {
         Log::Warning(std::string(kGameDataEntry) + " is not a JSON object; the game data stays");
-        return false;
+        return GameDataText::Refused;
     }
     // A host that still serves an older bundle must not pass it off as the version asked
     // for: it would be cached and saved under that version.
     auto named = parsed.find("version_game_data");
     if (named != parsed.end() &&
         !(named->is_number_integer() && named->get<int64_t>() == static_cast<int64_t>(version))) {
-        Log::Warning(std::string(kGameDataEntry) + " holds version " + named->dump() +
+        Log::Warning(std::string(kGameDataEntry) + " holds version " + JsonLogExcerpt(*named) +
                      ", not the version asked for " + std::to_string(version) +
                      "; the game data stays");
-        return false;
+        return GameDataText::OtherVersion;
     }
     GameData read;
     json_detail::ReadFields(parsed, read);
 
     GameData& data = gameControl->gameData;
     data.version_game_data = version;
-    TakeAtLeast(data.rating_diamond, read.rating_diamond, 0, "rating_diamond");
-    TakeAtLeast(data.rating_gold, read.rating_gold, 0, "rating_gold");
-    TakeAtLeast(data.rating_silver, read.rating_silver, 0, "rating_silver");
-    TakeAtLeast(data.rating_bronze, read.rating_bronze, 0, "rating_bronze");
-    TakeAtLeast(data.suit_change_friend_invite, read.suit_change_friend_invite, 0,
-                "suit_change_friend_invite");
-    TakeAtLeast(data.suit_change_free, read.suit_change_free, 0, "suit_change_free");
-    TakeAtLeast(data.suit_change_1, read.suit_change_1, 0, "suit_change_1");
-    TakeAtLeast(data.suit_change_2, read.suit_change_2, 0, "suit_change_2");
-    TakeAtLeast(data.suit_change_3, read.suit_change_3, 0, "suit_change_3");
-    TakeAtLeast(data.combo_count, read.combo_count, 1, "combo_count");
-    data.combo_count2 = read.combo_count2;
-    TakeAtLeast(data.share_count, read.share_count, 0, "share_count");
-    TakeAtLeast(data.minutes_until_fetch_rank, read.minutes_until_fetch_rank, 1,
-                "minutes_until_fetch_rank");
-    TakeAtLeast(data.minutes_until_fetch_friends, read.minutes_until_fetch_friends, 1,
-                "minutes_until_fetch_friends");
-    TakeAtLeast(data.games_per_ad, read.games_per_ad, 1, "games_per_ad");
+    TakeWithin(data.rating_diamond, read.rating_diamond, 0, kMaxTrophyPoints, "rating_diamond");
+    TakeWithin(data.rating_gold, read.rating_gold, 0, kMaxTrophyPoints, "rating_gold");
+    TakeWithin(data.rating_silver, read.rating_silver, 0, kMaxTrophyPoints, "rating_silver");
+    TakeWithin(data.rating_bronze, read.rating_bronze, 0, kMaxTrophyPoints, "rating_bronze");
+    TakeWithin(data.suit_change_friend_invite, read.suit_change_friend_invite, 0, kMaxSuitChanges,
+               "suit_change_friend_invite");
+    TakeWithin(data.suit_change_free, read.suit_change_free, 0, kMaxSuitChanges,
+               "suit_change_free");
+    TakeWithin(data.suit_change_1, read.suit_change_1, 0, kMaxSuitChanges, "suit_change_1");
+    TakeWithin(data.suit_change_2, read.suit_change_2, 0, kMaxSuitChanges, "suit_change_2");
+    TakeWithin(data.suit_change_3, read.suit_change_3, 0, kMaxSuitChanges, "suit_change_3");
+    TakeWithin(data.combo_count, read.combo_count, 1, kMaxComboCount, "combo_count");
+    TakeWithin(data.combo_count2, read.combo_count2, 1, kMaxComboCount, "combo_count2");
+    TakeWithin(data.share_count, read.share_count, 0, kMaxSuitChanges, "share_count");
+    TakeWithin(data.minutes_until_fetch_rank, read.minutes_until_fetch_rank, 1,
+               kMaxMinutesUntilFetch, "minutes_until_fetch_rank");
+    TakeWithin(data.minutes_until_fetch_friends, read.minutes_until_fetch_friends, 1,
+               kMaxMinutesUntilFetch, "minutes_until_fetch_friends");
+    TakeWithin(data.games_per_ad, read.games_per_ad, 1, kMaxGamesPerAd, "games_per_ad");
     // Links are data: they are only ever opened through the checked opener of the menu.
     data.share_url = read.share_url;
     data.contact_url = read.contact_url;
@@ -199,13 +260,14 @@ bool AssetManager::InitGameData(std::string_view text, uint32_t version) {
     if (header != nullptr) header->UpdateHeaderInfo();
     gameControl->combo_count_for_suit_change = data.combo_count;
     if (header != nullptr) header->InitComboCountSlider();
-    return true;
+    return GameDataText::Taken;
 }
 
 void AssetManager::HandleGetServerInfo(const std::string& text) {
     GameControl* gc = gameControl != nullptr ? gameControl : GameControl::control;
     if (gc == nullptr) return;
-    const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    std::string why;
+    const nlohmann::json parsed = ParseOutsideJson(text, why);
     if (parsed.is_discarded() || !parsed.is_object()) {
         Log::Warning("Server time reply is not a JSON object; ignored");
         return;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,10 @@ class AssetManager : public Component {
     // The version whose parameters the record holds in this run: the built-in one until a
     // bundle was taken. "Already downloaded" is decided against it.
     uint32_t version_loaded = 0;
+    // The versions whose bundle the host served but the game could not take (too large,
+    // not a bundle, no readable game_data.json, a text refused): not fetched again in this
+    // run. A download that failed, or a bundle of another version, is tried again.
+    std::set<uint32_t> refused_versions;
 
     // The start-up load of the saved version, then the first server-time request.
     Routine LoadGameData();
@@ -44,9 +49,11 @@ class AssetManager : public Component {
     Routine UpdateData(uint32_t version);
     // Downloads (or takes from the cache) and loads one bundle version.
     Routine UpdateGameData(uint32_t version);
-    // Copies the downloaded parameters into GameControl.gameData. False when the text is
-    // not a record of `version` (see the .cpp); then nothing changes.
-    bool InitGameData(std::string_view text, uint32_t version);
+    // Copies the downloaded parameters into GameControl.gameData, each within what the
+    // game can use (a value outside keeps the field's value). Nothing changes when the text
+    // names another version, or is refused: not one JSON object, or nested too deep.
+    enum class GameDataText { Taken, OtherVersion, Refused };
+    GameDataText InitGameData(std::string_view text, uint32_t version);
     // Handler of the server-time reply text, called by the game-server client.
     void HandleGetServerInfo(const std::string& text);
     // Starts LoadGameData once the player state is loaded.
@@ -58,6 +65,10 @@ class AssetManager : public Component {
     void Created() override;
     void Started() override;
     void Destroyed() override;
+
+  private:
+    // Deletes a refused cached copy; marks a refused download so it is not fetched again.
+    void Refuse(uint32_t version, const BundleRequest& request);
 };
 
 }  // namespace tw

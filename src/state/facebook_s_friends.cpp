@@ -137,7 +137,7 @@ void FacebookS::HandleUpdateFriendCountServer(const std::string& text) {
     }
     // Only the friends of this reply earn suit changes: the list may still hold those of an
     // earlier reply that were paid already.
-    gc->AddSuitChange(gc->gameData.suit_change_friend_invite * added);
+    gc->AddSuitChange(gc->gameData.FriendInviteBonus(added));
     if (MainWindow* window = Window()) window->InvokeNewFriendsWindow(added);
 }
 

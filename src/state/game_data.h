@@ -44,6 +44,13 @@ struct GameData {
     bool seasonal_active = false;
     uint32_t version_game_data = 5;
 
+    // The suit changes that `friends` new friends earn, in the defined 32-bit arithmetic of
+    // the player's counters (GameControl::Counted): it wraps rather than overflows.
+    int32_t FriendInviteBonus(int32_t friends) const {
+        return static_cast<int32_t>(static_cast<uint32_t>(suit_change_friend_invite) *
+                                    static_cast<uint32_t>(friends));
+    }
+
     // The two dates come only from the server-time reply, never from the bundle's JSON.
     static constexpr std::string_view kJsonName = "GameData";
     static constexpr auto JsonFields() {

@@ -147,7 +147,7 @@ void MainWindow::InvokeNewFriendsWindow(int32_t granted) {
     newFriendsAnnounced.insert(newFriendsAnnounced.end(), player->newFriendsList.end() - added,
                                player->newFriendsList.end());
     const int32_t n = static_cast<int32_t>(newFriendsAnnounced.size());
-    const int32_t bonus = n * player->gameData.suit_change_friend_invite;
+    const int32_t bonus = player->gameData.FriendInviteBonus(n);
     if (textNewFriendsBonusCount != nullptr)
         textNewFriendsBonusCount->text = "+" + std::to_string(bonus);
     std::vector<std::string> names;

@@ -43,25 +43,33 @@ class RunningGame {
     // Waits, at most 60 s, until `done` holds or the program has ended.
     bool WaitFor(const std::function<bool()>& done) {
         for (int i = 0; i < 1200 && !done(); ++i) {
-            if (::waitpid(pid_, nullptr, WNOHANG) == pid_) {
-                pid_ = 0;
-                return done();
-            }
+            if (!Running()) return done();
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         return done();
+    }
+    // Whether the program still runs; once it has ended, its wait status is kept.
+    bool Running() {
+        if (pid_ > 0 && ::waitpid(pid_, &status_, WNOHANG) == pid_) pid_ = 0;
+        return pid_ > 0;
+    }
+    // Whether the program ended by itself with exit code 0 (after a --frames run).
+    bool EndedWell() {
+        WaitFor([] { return false; });
+        return pid_ == 0 && WIFEXITED(status_) && WEXITSTATUS(status_) == 0;
     }
     std::string Output() const { return tw::testing::ReadText(log_); }
     void Stop() {
         if (pid_ <= 0) return;
         ::kill(pid_, SIGTERM);
-        ::waitpid(pid_, nullptr, 0);
+        ::waitpid(pid_, &status_, 0);
         pid_ = 0;
     }
 
   private:
     std::filesystem::path log_;
     pid_t pid_ = 0;
+    int status_ = -1;
 };
 
 }  // namespace tw::test

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <string>
 
 #include "game_data_scene.h"
 #include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "windows/main_window.h"
 
 namespace tw {
 namespace {
@@ -258,6 +262,8 @@ TEST_F(AssetManagerTest, ABundleOfAnotherVersionIsNeitherTakenNorCached) {
     EXPECT_TRUE(std::filesystem::exists(Cached(7)));
 }
 
+// Each case names a version of its own: a version whose bundle was refused is not
+// downloaded again in the run (see below).
 TEST_F(AssetManagerTest, EveryFailedDownloadLeavesTheDataAndTheSavedVersion) {
     struct Case {
         const char* what;
@@ -280,10 +286,12 @@ TEST_F(AssetManagerTest, EveryFailedDownloadLeavesTheDataAndTheSavedVersion) {
         {"an entry that is not JSON", true, 200, BundleOf("combo_count=3"), "is not a JSON object"},
     };
     GameDataRun& r = Start(&http);
+    uint32_t version = 7;
     for (const Case& c : cases) {
         log.Clear();
+        ++version;
         const size_t before = BundleRequests();
-        r.assets->HandleGetServerInfo(ServerTimeNaming(7));
+        r.assets->HandleGetServerInfo(ServerTimeNaming(version));
         r.Frames(1);
         ASSERT_EQ(BundleRequests(), before + 1) << c.what;
         EXPECT_TRUE(r.assets->downloading) << c.what;
@@ -294,10 +302,72 @@ TEST_F(AssetManagerTest, EveryFailedDownloadLeavesTheDataAndTheSavedVersion) {
         EXPECT_FALSE(r.assets->downloading) << c.what;
         EXPECT_EQ(r.gc->version_game_data, 5u) << c.what;
         EXPECT_EQ(r.gc->gameData.version_game_data, 5u) << c.what;
-        EXPECT_FALSE(std::filesystem::exists(Cached(7))) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(Cached(version))) << c.what;
         EXPECT_FALSE(log.Contains("already downloaded")) << c.what;
-        EXPECT_EQ(log.Contains(LogLevel::Warning, "refused"), !c.responded) << c.what;
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "refused"), !c.responded || c.status == 200)
+            << c.what;
     }
+}
+
+// The host answered with what cannot be the bundle of a version: the replies that name it
+// again in the run download nothing, while one that failed, or was of an error status,
+// is tried again.
+TEST_F(AssetManagerTest, AVersionWhoseBundleWasRefusedIsNotDownloadedAgainInTheRun) {
+    struct Case {
+        const char* what;
+        HttpResponse response;
+        bool refused;
+    };
+    const HttpResponse tooLarge{false, 0, "", "reply larger than 8 MiB", true};
+    const Case cases[] = {
+        {"larger than a bundle may be", tooLarge, true},
+        {"not a zip archive", {true, 200, "<html>portal</html>", ""}, true},
+        {"no game_data.json", {true, 200, test::MakeZip({{"readme.txt", "hi"}}), ""}, true},
+        {"a text that is no record", {true, 200, BundleOf("[1]"), ""}, true},
+        {"no answer", {false, 0, "", "timed out"}, false},
+        {"an error status", {true, 503, "busy", ""}, false},
+        {"a bundle of another version", {true, 200, BundleOf(GameDataJson(3)), ""}, false},
+    };
+    GameDataRun& r = Start(&http);
+    uint32_t version = 7;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.Clear();
+        ++version;
+        r.assets->HandleGetServerInfo(ServerTimeNaming(version));
+        r.Frames(1);
+        const size_t asked = BundleRequests();
+        http.Answer(PendingBundle(), c.response);
+        r.Frames(2);
+        EXPECT_EQ(log.Contains("is refused; it is not downloaded again in this run"), c.refused);
+        // Named again by the server time and by a save reply: downloaded again (and
+        // answered alike) only when it was not refused.
+        const std::function<void()> names[] = {
+            [&] { r.assets->HandleGetServerInfo(ServerTimeNaming(version)); },
+            [&] {
+                r.gc->HandleSaveUser(R"({"version_game_data":)" + std::to_string(version) + "}",
+                                     {});
+            }};
+        for (const auto& name : names) {
+            name();
+            r.Frames(2);
+            if (c.refused) continue;
+            http.Answer(PendingBundle(), c.response);
+            r.Frames(2);
+        }
+        EXPECT_EQ(BundleRequests(), asked + (c.refused ? 0 : 2));
+        EXPECT_EQ(log.Contains("Version : " + std::to_string(version) +
+                               " was refused in this run; not downloaded again"),
+                  c.refused);
+        EXPECT_FALSE(r.assets->downloading);
+        EXPECT_EQ(r.gc->version_game_data, 5u);
+    }
+    // The next run tries a refused version once more.
+    http.sent.clear();
+    GameDataRun& again = Start(&http);
+    again.assets->HandleGetServerInfo(ServerTimeNaming(8));
+    again.Frames(2);
+    EXPECT_EQ(BundleRequests(), 1u);
 }
 
 TEST_F(AssetManagerTest, AStartUpLoadThatFailedOfflineIsTriedAgainWhenTheServerNamesIt) {
@@ -369,6 +439,201 @@ TEST_F(AssetManagerTest, ACorruptCachedBundleIsDeletedAndDownloadedAgain) {
     Answer(200, bundle);
     EXPECT_EQ(r.gc->gameData.version_game_data, 7u);
     EXPECT_EQ(testing::ReadText(Cached(7)), bundle);
+}
+
+// Game data from outside may nest without end or carry a huge value: it is refused
+// without walking it or logged as a short excerpt, by download and from the cache, and a
+// refused cached copy is deleted.
+TEST_F(AssetManagerTest, DeepOrHugeGameDataIsRefusedInShortLinesByDownloadAndFromTheCache) {
+    const auto nested = [](size_t depth) {
+        return std::string(depth, '[') + std::string(depth, ']');
+    };
+    struct Case {
+        const char* what;
+        std::string more;  // after the version
+        const char* line;  // none: taken
+    };
+    const Case cases[] = {
+        {"the version 120,000 deep", "", "is refused: it nests deeper than 64 levels"},
+        {"the version 60,000 deep", "", "is refused: it nests deeper than 64 levels"},
+        {"another key 65 deep", ",\"share_url\":" + nested(65),
+         "is refused: it nests deeper than 64 levels"},
+        {"brackets inside a text do not count", ",\"share_url\":\"" + std::string(5000, '[') + "\"",
+         nullptr},
+        {"an unknown key 63 deep", ",\"later\":" + nested(63), nullptr},
+        {"the version as a long text", "", "holds version \"9999999999"},
+    };
+    uint32_t version = 7;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++version;
+        const size_t i = static_cast<size_t>(&c - cases);
+        std::string json = "{\"version_game_data\":";
+        if (i == 0)
+            json += nested(120000);
+        else if (i == 1)
+            json += nested(60000);
+        else if (i == 5)
+            json += "\"" + std::string(200000, '9') + "\"";
+        else
+            json += std::to_string(version);
+        json += c.more + "}";
+        ASSERT_LE(json.size(), Bundle::kMaxEntryBytes);
+        const std::string bundle = BundleOf(json);
+        const auto shortLines = [&] {
+            for (const LogLine& line : log.lines())
+                if (line.text.size() > 300) return false;
+            return true;
+        };
+
+        // By download.
+        run.reset();
+        log.Clear();
+        SaveVersion(5);
+        GameDataRun& r = Start(&http);
+        r.assets->HandleGetServerInfo(ServerTimeNaming(version));
+        r.Frames(1);
+        Answer(200, bundle);
+        EXPECT_TRUE(shortLines());
+        if (c.line == nullptr) {
+            EXPECT_EQ(r.gc->gameData.version_game_data, version);
+            EXPECT_TRUE(std::filesystem::exists(Cached(version)));
+            continue;
+        }
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, c.line));
+        EXPECT_EQ(r.gc->gameData.version_game_data, 5u);
+        EXPECT_FALSE(std::filesystem::exists(Cached(version)));
+
+        // From the cache, as if a good download had been replaced.
+        PutInCache(version, bundle);
+        SaveVersion(version);
+        GameDataRun& cached = Start(&http, false);
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, c.line));
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "Cached bundle " + std::to_string(version) +
+                                                        ".zip is refused; deleted"));
+        EXPECT_TRUE(shortLines());
+        EXPECT_FALSE(std::filesystem::exists(Cached(version)));
+        EXPECT_EQ(cached.gc->gameData.version_game_data, 5u);
+        EXPECT_FALSE(cached.assets->downloading);
+    }
+}
+
+// Every number of the game data is taken only within what the game can use; a value
+// outside keeps the field as it was.
+TEST_F(AssetManagerTest, EachNumberIsTakenOnlyWithinWhatTheGameCanUse) {
+    struct Case {
+        const char* key;
+        int64_t value;
+        bool taken;
+        int32_t GameData::*field;
+    };
+    const Case cases[] = {
+        {"rating_diamond", 100000, true, &GameData::rating_diamond},
+        {"rating_diamond", 100001, false, &GameData::rating_diamond},
+        {"rating_gold", 2147483647, false, &GameData::rating_gold},
+        {"rating_silver", 0, true, &GameData::rating_silver},
+        {"rating_bronze", 99999999, false, &GameData::rating_bronze},
+        {"suit_change_friend_invite", 1000, true, &GameData::suit_change_friend_invite},
+        {"suit_change_friend_invite", 2147483647, false, &GameData::suit_change_friend_invite},
+        {"suit_change_free", 1001, false, &GameData::suit_change_free},
+        {"suit_change_1", 5000, false, &GameData::suit_change_1},
+        {"suit_change_2", 1000, true, &GameData::suit_change_2},
+        {"suit_change_3", 1000000, false, &GameData::suit_change_3},
+        {"combo_count", 51, true, &GameData::combo_count},
+        {"combo_count", 52, false, &GameData::combo_count},
+        {"combo_count2", 0, false, &GameData::combo_count2},
+        {"combo_count2", 99, false, &GameData::combo_count2},
+        {"share_count", 1001, false, &GameData::share_count},
+        {"games_per_ad", 1000, true, &GameData::games_per_ad},
+        {"games_per_ad", 1001, false, &GameData::games_per_ad},
+        {"minutes_until_fetch_rank", 1440, true, &GameData::minutes_until_fetch_rank},
+        {"minutes_until_fetch_rank", 35791395, false, &GameData::minutes_until_fetch_rank},
+        {"minutes_until_fetch_friends", 1441, false, &GameData::minutes_until_fetch_friends},
+    };
+    GameDataRun& r = Start(&http);
+    uint32_t version = 7;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.value));
+        log.Clear();
+        ++version;
+        const int32_t before = r.gc->gameData.*c.field;
+        r.assets->HandleGetServerInfo(ServerTimeNaming(version));
+        r.Frames(1);
+        Answer(200, BundleOf(GameDataJson(
+                        version, ",\"" + std::string(c.key) + "\":" + std::to_string(c.value))));
+        EXPECT_EQ(r.gc->gameData.version_game_data, version);
+        EXPECT_EQ(r.gc->gameData.*c.field, c.taken ? c.value : before);
+        EXPECT_EQ(log.Contains(LogLevel::Warning,
+                               std::string(c.key) + " = " + std::to_string(c.value) + " is "),
+                  !c.taken);
+        // The header's move slider runs to the run of moves taken.
+        EXPECT_EQ(r.header->moveCountSlider->maxValue, r.gc->gameData.combo_count);
+    }
+}
+
+// A friend reward from the bundle as large as an int: refused where it is read, so the
+// friends of a friend-count reply earn the kept reward and the page shows it.
+TEST_F(AssetManagerTest, AHugeFriendRewardIsRefusedSoNewFriendsEarnWhatIsKept) {
+    GameDataRun& r = Start(&http);
+    r.assets->HandleGetServerInfo(ServerTimeNaming(6));
+    r.Frames(1);
+    Answer(200, BundleOf(GameDataJson(6, R"(,"suit_change_friend_invite":2147483647)")));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "suit_change_friend_invite = 2147483647 is above 1000; kept 10"));
+    const int32_t before = r.gc->suit_change_count;
+    FacebookS::controls->HandleUpdateFriendCountServer("x11xx22x");
+    EXPECT_EQ(r.gc->suit_change_count, before + 20);
+    const MainWindow* window = r.scene.FindComponent<MainWindow>(true);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->textNewFriendsBonusCount->text, "+20");
+}
+
+// The bonus counts as the player's counters do: past the int range it wraps, defined.
+TEST(GameDataBonusTest, TheFriendBonusCountsInTheCountersArithmetic) {
+    GameData data;
+    EXPECT_EQ(data.FriendInviteBonus(3), 30);
+    data.suit_change_friend_invite = 1000;
+    EXPECT_EQ(data.FriendInviteBonus(2000000), 2000000000);
+    // 2,147,484,000 is 353 past the largest int.
+    EXPECT_EQ(data.FriendInviteBonus(2147484),
+              GameControl::Counted(std::numeric_limits<int32_t>::max(), 353));
+}
+
+// An address the HTTP client refuses is said once, at the start, with the reason.
+TEST_F(AssetManagerTest, ABundleAddressThatCannotBeUsedIsSaidOnceWithTheReason) {
+    struct Case {
+        const char* url;
+        const char* why;  // none: the address is used
+    };
+    const Case cases[] = {
+        {"file:///tmp/data.zip", "only https addresses are allowed, not file:"},
+        {"gopher://x/data.zip", "only https addresses are allowed, not gopher:"},
+        {"http://[::1/data.zip", "not a well-formed address (bad IPv6 address)"},
+        {"data.zip", "not an absolute address"},
+        {"http://assets.example/data.zip", "plain http is only allowed to a loopback address"},
+        {"https://assets.example/data.zip", nullptr},
+        {"http://127.0.0.1:9/data.zip", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        std::string error;
+        ASSERT_TRUE(config.Assign(std::string("bundle_url=") + c.url, error));
+        run.reset();
+        log.Clear();
+        GameDataRun& r = Start(&http);
+        r.Frames(30);
+        size_t said = 0;
+        for (const LogLine& line : log.lines())
+            said += line.text.find("bundle address is refused") != std::string::npos;
+        if (c.why == nullptr) {
+            EXPECT_EQ(said, 0u);
+            continue;
+        }
+        EXPECT_EQ(said, 1u);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("The game-data bundle address is "
+                                                              "refused (") +
+                                                      c.why + "): no game data is downloaded"));
+    }
 }
 
 }  // namespace

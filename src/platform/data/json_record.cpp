@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/core/log.h"
+#include "platform/core/log_text.h"
 
 namespace tw::json_detail {
 namespace {
@@ -135,15 +136,10 @@ OrderedJson WriteValue(float v) {
 }
 
 Json Parse(std::string_view text, std::string_view what) {
-    try {
-        return Json::parse(text.begin(), text.end());
-    } catch (const Json::exception& e) {
-        // The parser's message may quote part of the text; keep the line short.
-        std::string message = e.what();
-        if (message.size() > 200) message = message.substr(0, 200) + "...";
-        Warn(what, "text is not valid JSON: " + message);
-        return Json(Json::value_t::discarded);
-    }
+    std::string why;
+    Json parsed = ParseOutsideJson(text, why);
+    if (parsed.is_discarded()) Warn(what, "text " + why);
+    return parsed;
 }
 
 void Warn(std::string_view what, std::string_view message) {
@@ -156,3 +152,57 @@ std::string Dump(const OrderedJson& value) {
 }
 
 }  // namespace tw::json_detail
+
+namespace tw {
+
+bool JsonNestsDeeperThan(std::string_view text, size_t limit) {
+    size_t depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
+nlohmann::json ParseOutsideJson(std::string_view text, std::string& why) {
+    // Checked first: the parser builds the whole value, level by level, before anyone
+    // could look at its depth.
+    if (JsonNestsDeeperThan(text, kMaxJsonDepth)) {
+        why = "nests deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        return nlohmann::json(nlohmann::json::value_t::discarded);
+    }
+    try {
+        return nlohmann::json::parse(text.begin(), text.end());
+    } catch (const nlohmann::json::exception& e) {
+        // The parser's message may quote part of the text; keep the line short.
+        why = "is not valid JSON: " + LogSafeText(e.what());
+        return nlohmann::json(nlohmann::json::value_t::discarded);
+    }
+}
+
+std::string JsonLogExcerpt(const nlohmann::json& value) {
+    if (value.is_array() || value.is_object()) return json_detail::KindOf(value);
+    constexpr size_t kExcerpt = 40;
+    if (value.is_string())
+        return "\"" + LogSafeText(value.get_ref<const std::string&>(), kExcerpt) + "\"";
+    return LogSafeText(value.dump(), kExcerpt);
+}
+
+}  // namespace tw

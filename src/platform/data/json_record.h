@@ -25,11 +25,29 @@
 // false, empty); keys the record does not name are ignored; a value of the wrong kind
 // (a string for an int, a fraction for an int, a number out of the field's range) leaves
 // that field as made and logs a warning. Text that is not JSON, or not an object, gives
-// the record as made and a warning. Nothing throws.
+// the record as made and a warning; so does text that nests deeper than kMaxJsonDepth.
+// Nothing throws.
 // Writing: one object without layout white space, keys in field order.
 // Field types: int32_t, uint32_t, float, bool, std::string.
 
 namespace tw {
+
+// The deepest nesting of arrays and objects that a JSON text from outside may have. A
+// deeper text is refused before it is parsed, so nothing that walks a value (writing it,
+// copying or comparing it) ever recurses without bound over outside data.
+inline constexpr size_t kMaxJsonDepth = 64;
+
+// Whether the text nests arrays and objects deeper than `limit`, found in one pass over
+// its bytes without parsing it (brackets inside strings do not count).
+bool JsonNestsDeeperThan(std::string_view text, size_t limit);
+
+// An outside JSON text, parsed; a discarded value when it is not JSON or nests deeper
+// than kMaxJsonDepth, and then `why` says which, in a short line that may follow "text ".
+nlohmann::json ParseOutsideJson(std::string_view text, std::string& why);
+
+// An outside value for a log line: a number, a boolean or null as written, a string cut
+// to a short excerpt, an array or an object only by its kind.
+std::string JsonLogExcerpt(const nlohmann::json& value);
 
 template <class Record, class T>
 struct JsonField {
@@ -62,7 +80,8 @@ OrderedJson WriteValue(float v);
 OrderedJson WriteValue(bool v);
 OrderedJson WriteValue(const std::string& v);
 
-// Parses text; a discarded value (and a warning naming `what`) when it is not JSON.
+// Parses outside text; a discarded value (and a warning naming `what`) when it is not
+// JSON or nests too deep.
 Json Parse(std::string_view text, std::string_view what);
 void Warn(std::string_view what, std::string_view message);
 std::string Dump(const OrderedJson& value);

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
@@ -14,10 +15,12 @@
 
 namespace tw {
 
-// Whether the text is one JSON object holding at least one of the record's keys.
+// Whether the text is one JSON object holding at least one of the record's keys (and no
+// deeper than the readers take, see kMaxJsonDepth).
 template <JsonRecord R>
 bool IsJsonRecordText(std::string_view text) {
-    const auto parsed = nlohmann::json::parse(text, nullptr, false);
+    std::string why;
+    const auto parsed = ParseOutsideJson(text, why);
     if (parsed.is_discarded() || !parsed.is_object()) return false;
     return std::apply([&](const auto&... field) { return (parsed.contains(field.key) || ...); },
                       R::JsonFields());
@@ -29,10 +32,11 @@ bool LooksLikeJsonArray(std::string_view text);
 
 // The records of a JSON array of objects (elements that are not objects are skipped, as
 // ReadJsonArray does), or none when the text is not one JSON array: a broken text makes
-// no records up. The text is parsed once.
+// no records up, nor does one that nests too deep. The text is parsed once.
 template <JsonRecord R>
 std::optional<std::vector<R>> ReadJsonArrayIfArray(std::string_view text) {
-    const auto parsed = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    std::string why;
+    const auto parsed = ParseOutsideJson(text, why);
     if (parsed.is_discarded() || !parsed.is_array()) return std::nullopt;
     std::vector<R> records;
     records.reserve(parsed.size());

@@ -63,11 +63,14 @@ std::shared_ptr<const BundleRequest> BundleCache::Request(const std::string& url
     HttpRequest get;
     get.url = url;
     get.timeoutSeconds = kTimeoutSeconds;
+    // The reader's own limit: a download it would refuse is not taken in the first place.
+    get.maxReplyBytes = Bundle::kMaxArchiveBytes;
     http_->Send(std::move(get), [request](const HttpResponse& response) {
         BundleRequest& r = *request;
         r.done = true;
         if (!response.responded) {
             r.networkError = true;
+            r.refused = response.tooLarge;
             r.error = response.error.empty() ? "no response" : response.error;
             return;
         }
@@ -79,6 +82,7 @@ std::shared_ptr<const BundleRequest> BundleCache::Request(const std::string& url
         Result<BundleRef> opened = Bundle::Open(response.body);
         if (!opened) {
             r.whyNoBundle = opened.error;
+            r.refused = true;
             return;
         }
         r.bundle = *opened;

@@ -22,6 +22,9 @@ struct BundleRequest {
     bool fromCache = false;
     BundleRef bundle;  // none: the response is not a usable bundle (see `whyNoBundle`)
     std::string whyNoBundle;
+    // The host answered, but with what can never be a bundle: larger than a bundle may be,
+    // or not a zip archive. (A failure or an error status may pass; this will not.)
+    bool refused = false;
 };
 
 // Bundles by version, downloaded over the HTTP layer and kept in a folder under a name
@@ -29,7 +32,8 @@ struct BundleRequest {
 // without a download when that version is there and readable; a cached file that cannot
 // be read is deleted and downloaded again. Nothing is cached by a request itself: the
 // requester keeps a bundle with Keep once it has accepted its content, so a bundle that
-// turned out wrong is never served again.
+// turned out wrong is never served again. Downloads and cached files share one size
+// limit, Bundle::kMaxArchiveBytes.
 class BundleCache {
   public:
     // `http` null: every download fails as a network error. `folder` empty: no caching.

@@ -200,6 +200,7 @@ void CurlHttpClient::Finish(Transfer& transfer, int curlCode) {
         response.body = std::move(transfer.body);
     } else if (transfer.overSize || curlCode == CURLE_FILESIZE_EXCEEDED) {
         response.error = "reply larger than " + ReplyCapText(transfer.maxBytes);
+        response.tooLarge = true;
     } else {
         response.error = curl.easy_strerror(static_cast<CURLcode>(curlCode));
     }

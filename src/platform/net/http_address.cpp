@@ -25,6 +25,23 @@ bool IsLoopbackHost(std::string host) {
     return dots == 3;
 }
 
+// Why libcurl could not read the address, in words that do not quote it (it may carry
+// credentials).
+std::string UnreadableAddress(CURLUcode code) {
+    switch (code) {
+        case CURLUE_BAD_SCHEME:
+            return "not an absolute address";
+        case CURLUE_NO_HOST:
+            return "the address names no host";
+        case CURLUE_BAD_IPV6:
+            return "not a well-formed address (bad IPv6 address)";
+        case CURLUE_BAD_PORT_NUMBER:
+            return "not a well-formed address (bad port number)";
+        default:
+            return "not a well-formed address";
+    }
+}
+
 }  // namespace
 
 std::string HttpAddressRefusal(const std::string& url) {
@@ -35,14 +52,18 @@ std::string HttpAddressRefusal(const std::string& url) {
     std::string why;
     char* scheme = nullptr;
     char* host = nullptr;
-    if (curl.url_set(u, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-        curl.url_get(u, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK ||
-        curl.url_get(u, CURLUPART_HOST, &host, 0) != CURLUE_OK) {
+    // Any scheme is read, so that the refusal can name it.
+    const CURLUcode read = curl.url_set(u, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME);
+    if (read != CURLUE_OK) {
+        why = UnreadableAddress(read);
+    } else if (curl.url_get(u, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) {
         why = "not an absolute address";
-    } else if (std::string_view(scheme) == "http") {
-        if (!IsLoopbackHost(host)) why = "plain http is only allowed to a loopback address";
-    } else if (std::string_view(scheme) != "https") {
-        why = "only https addresses are allowed";
+    } else if (std::string_view(scheme) != "http" && std::string_view(scheme) != "https") {
+        why = "only https addresses are allowed, not " + std::string(scheme) + ":";
+    } else if (curl.url_get(u, CURLUPART_HOST, &host, 0) != CURLUE_OK) {
+        why = "the address names no host";
+    } else if (std::string_view(scheme) == "http" && !IsLoopbackHost(host)) {
+        why = "plain http is only allowed to a loopback address";
     }
     curl.free(scheme);
     curl.free(host);

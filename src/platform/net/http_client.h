@@ -29,6 +29,7 @@ struct HttpResponse {
     int status = 0;          // the HTTP status when it responded
     std::string body;        // the body text when it responded
     std::string error;       // why there is no usable response, else empty
+    bool tooLarge = false;   // no response: the body passed the request's maxReplyBytes
 };
 
 using HttpCompletion = std::function<void(const HttpResponse&)>;

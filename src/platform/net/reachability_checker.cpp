@@ -5,6 +5,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
+#include "platform/net/http_address.h"
 #include "platform/net/http_client.h"
 
 namespace tw {
@@ -36,6 +37,15 @@ const char* StateName(ReachabilityState s) {
 }  // namespace
 
 void ReachabilityChecker::Started() {
+    // An address the HTTP client will never use would only be "no answer" every few
+    // seconds: it is said once, why, and nothing is sent.
+    if (http != nullptr && !url.empty()) {
+        if (std::string why = HttpAddressRefusal(url); !why.empty()) {
+            Log::Error("Connection check: the address is refused (" + why +
+                       "); the connection is not checked and the game plays offline");
+            refused_ = true;
+        }
+    }
     Probe(false);
 }
 
@@ -43,8 +53,12 @@ void ReachabilityChecker::Destroyed() {
     self_.reset();
 }
 
+bool ReachabilityChecker::Unused() const {
+    return http == nullptr || url.empty() || refused_;
+}
+
 void ReachabilityChecker::Update() {
-    if (probing_ || http == nullptr || url.empty()) return;
+    if (probing_ || Unused()) return;
     sinceProbe_ += scene().time().unscaledDeltaTime;
     if (sinceProbe_ >= kRetrySeconds) Probe(true);
 }
@@ -52,12 +66,12 @@ void ReachabilityChecker::Update() {
 double ReachabilityChecker::UpdateDueIn() const {
     // A probe on its way ends through the client; the next one is due by the clock,
     // verified or not.
-    if (probing_ || http == nullptr || url.empty()) return kNotDue;
+    if (probing_ || Unused()) return kNotDue;
     return std::max(0.0f, kRetrySeconds - sinceProbe_);
 }
 
 void ReachabilityChecker::Recheck() {
-    if (http == nullptr || url.empty()) return;
+    if (Unused()) return;
     // The state stands until a probe answers: a server that failed is no proof that the
     // connection did, and the player should not see a loss that was not one.
     if (probing_) return;  // the probe on its way decides
@@ -66,7 +80,7 @@ void ReachabilityChecker::Recheck() {
 
 void ReachabilityChecker::Probe(bool keepState) {
     sinceProbe_ = 0;
-    if (http == nullptr || url.empty()) {
+    if (Unused()) {
         state_ = ReachabilityState::Offline;
         return;
     }

@@ -13,8 +13,9 @@ class HttpClient;
 // Verifies the internet connection by fetching a small probe address over the HTTP
 // layer. The probe must answer with status 200 and the body kExpectedBody (surrounding
 // white space aside): anything else that answers is a log-in portal or a wrong host
-// (Mismatch), no answer is Error. Without an address or an HTTP client the state stays
-// Offline and nothing is sent.
+// (Mismatch), no answer is Error. Without an address or an HTTP client, or with an address
+// that the HTTP client refuses (said once, at the start), the state stays Offline and
+// nothing is sent.
 //
 // The first probe goes out when the checker starts, and a new one follows kRetrySeconds
 // of real time after the last one ended (real time, so a game frozen behind a dialog
@@ -43,11 +44,13 @@ class ReachabilityChecker : public Component, public Reachability {
     void Destroyed() override;
 
   private:
+    bool Unused() const;  // nothing to check: no client, no address or a refused one
     void Probe(bool keepState);
     void Settle(ReachabilityState state);
 
     ReachabilityState state_ = ReachabilityState::Offline;
     ReachabilityState lastSettled_ = ReachabilityState::Offline;
+    bool refused_ = false;  // the address is one the HTTP client will not use
     bool probing_ = false;  // a probe is on its way
     float sinceProbe_ = 0;
     // Completions hold this weakly: one that arrives after the checker is gone does nothing.

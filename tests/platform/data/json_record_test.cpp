@@ -6,6 +6,7 @@
 
 #include "platform/core/log.h"
 #include "platform/data/json_record.h"
+#include "platform/data/json_shape.h"
 
 namespace tw {
 namespace {
@@ -84,6 +85,63 @@ TEST_F(JsonRecordTest, TextThatIsNotAnObjectGivesTheRecordAsMadeAndALogLine) {
         EXPECT_EQ(ReadJsonRecord<Sample>(text), Sample{}) << text;
         EXPECT_TRUE(log.Contains(LogLevel::Warning, "Sample: text is not")) << text;
     }
+}
+
+// Every reader of outside JSON refuses a text nested deeper than the limit before it is
+// parsed, and takes one at the limit; brackets inside strings are text, not nesting.
+TEST_F(JsonRecordTest, EveryReaderRefusesTextThatNestsTooDeep) {
+    const auto nested = [](size_t depth, const std::string& inside = "") {
+        return std::string(depth, '[') + inside + std::string(depth, ']');
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"an array 120,000 deep", nested(120000), true},
+        {"a value 65 deep in a record", R"({"count":1,"extra":)" + nested(64) + "}", true},
+        {"objects 65 deep", std::string(65, '{') + std::string(65, '}'), true},
+        {"an unclosed text 100,000 deep", std::string(100000, '['), true},
+        {"a value 64 deep in a record", R"({"count":1,"extra":)" + nested(63) + "}", false},
+        {"brackets in a string", R"({"count":1,"name":")" + std::string(500, '[') + "\"}", false},
+        {"an escaped quote, then brackets in the string",
+         R"({"count":1,"name":"a\"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.Clear();
+        EXPECT_EQ(JsonNestsDeeperThan(c.text, kMaxJsonDepth), c.refused);
+        std::string why;
+        EXPECT_EQ(ParseOutsideJson(c.text, why).is_discarded(), c.refused || c.text.front() != '{');
+        const Sample record = ReadJsonRecord<Sample>(c.text);
+        EXPECT_EQ(log.Contains(LogLevel::Warning, "Sample: text nests deeper than 64 levels"),
+                  c.refused);
+        if (c.refused) {
+            EXPECT_EQ(why, "nests deeper than 64 levels");
+            EXPECT_EQ(record, Sample{});
+            EXPECT_TRUE(ReadJsonArray<Sample>("[" + c.text + "]").empty());
+            EXPECT_FALSE(IsJsonRecordText<Sample>(c.text));
+            EXPECT_FALSE(ReadJsonArrayIfArray<Sample>("[" + c.text + "]").has_value());
+        } else {
+            EXPECT_EQ(record.count, 1);
+            EXPECT_TRUE(IsJsonRecordText<Sample>(c.text));
+        }
+        for (const LogLine& line : log.lines()) EXPECT_LT(line.text.size(), 300u);
+    }
+}
+
+// An outside value in a log line is an excerpt: never the whole of a long text, never the
+// content of an array or object.
+TEST_F(JsonRecordTest, OutsideValuesAreLoggedAsShortExcerpts) {
+    EXPECT_EQ(JsonLogExcerpt(nlohmann::json(42)), "42");
+    EXPECT_EQ(JsonLogExcerpt(nlohmann::json(nullptr)), "null");
+    EXPECT_EQ(JsonLogExcerpt(nlohmann::json("a\nb")), "\"a\\nb\"");
+    EXPECT_EQ(JsonLogExcerpt(nlohmann::json(std::string(5000, '9'))),
+              "\"" + std::string(40, '9') + "...\"");
+    EXPECT_EQ(JsonLogExcerpt(nlohmann::json::parse("[[[1]]]")), "an array");
+    EXPECT_EQ(JsonLogExcerpt(nlohmann::json::parse(R"({"a":{"b":1}})")), "an object");
 }
 
 TEST_F(JsonRecordTest, ReadsArraysOfRecordsInOrder) {

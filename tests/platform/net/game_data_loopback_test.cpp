@@ -24,6 +24,7 @@
 #include "state/web_control.h"
 
 namespace tw {
+using BundleArchive = Bundle;  // the helper below takes the name
 namespace {
 
 using Server = test::GameServerFixture;
@@ -189,7 +190,7 @@ TEST_F(GameDataLoopbackTest, BundlesThatAreNotTakenLeaveTheSavedVersion) {
          "NO BUNDLE OBJECT FOUND"},
         {"another version",
          {Server::Mode::Body, Bundle(R"({"version_game_data":6})")},
-         "not the version asked for 7"},
+         "holds version 6, not the version asked for"},
     };
     LoopbackRun& r = Start();
     // The start-up's own server-time request and the download it starts come first, so
@@ -198,9 +199,13 @@ TEST_F(GameDataLoopbackTest, BundlesThatAreNotTakenLeaveTheSavedVersion) {
         return r.gc->first_time_server_fetch && host.CountOf("data.zip") >= 1 &&
                !r.assets->downloading;
     }));
+    // Each case names a version of its own: a refused one is not downloaded again.
+    uint32_t version = 7;
     for (const Case& c : cases) {
         log.Clear();
+        ++version;
         host.AnswerOnce("data.zip", c.reply);
+        game.AnswerOnce("tarn_gettime.php", {Server::Mode::Body, ServerTime(version)});
         const size_t before = host.CountOf("data.zip");
         r.web->GetServerInfo();
         EXPECT_TRUE(r.RunUntil([&] {
@@ -208,8 +213,65 @@ TEST_F(GameDataLoopbackTest, BundlesThatAreNotTakenLeaveTheSavedVersion) {
         })) << c.what;
         EXPECT_TRUE(r.RunUntil([&] { return log.Contains(c.line); })) << c.what;
         EXPECT_EQ(r.gc->version_game_data, 5u) << c.what;
-        EXPECT_FALSE(std::filesystem::exists(Cached(7))) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(Cached(version))) << c.what;
     }
+}
+
+// The download takes what the bundle reader takes, one limit for both: a bundle of 2 MiB
+// is taken and started from the next time. One larger than the limit is refused and,
+// however often the server names its version, fetched once in a run.
+TEST_F(GameDataLoopbackTest, DownloadAndReaderShareOneLimitAndARefusedVersionIsFetchedOncePerRun) {
+    const auto padded = [](uint32_t version, size_t pad) {
+        return test::MakeZip(
+            {{"game_data.json",
+              R"({"version_game_data":)" + std::to_string(version) + R"(,"combo_count":13})"},
+             {"pad.bin", std::string(pad, 'p')}},
+            true);
+    };
+    const std::string twoMiB = padded(7, size_t{2} << 20);
+    const std::string tooLarge = padded(8, BundleArchive::kMaxArchiveBytes);
+    ASSERT_GT(twoMiB.size(), HttpRequest::kDefaultMaxReplyBytes);
+    ASSERT_GT(tooLarge.size(), BundleArchive::kMaxArchiveBytes);
+    host.Answer("data.zip", {Server::Mode::Body, twoMiB});
+    LoopbackRun& r = Start();
+    ASSERT_TRUE(r.RunUntil([&] { return r.gc->version_game_data == 7 && !r.assets->downloading; }))
+        << host.CountOf("data.zip");
+    EXPECT_EQ(r.gc->gameData.combo_count, 13);
+    EXPECT_EQ(testing::ReadText(Cached(7)), twoMiB);
+    EXPECT_EQ(host.CountOf("data.zip"), 1u);
+
+    host.Answer("data.zip", {Server::Mode::Body, tooLarge});
+    game.Answer("tarn_gettime.php", {Server::Mode::Body, ServerTime(8)});
+    r.web->GetServerInfo();
+    ASSERT_TRUE(r.RunUntil([&] {
+        return log.Contains("Game-data version 8 is refused; it is not downloaded again");
+    }));
+    EXPECT_TRUE(log.Contains("reply larger than 8 MiB"));
+    // Named again by the server time and by save replies.
+    for (int i = 0; i < 3; ++i) {
+        log.Clear();
+        r.web->GetServerInfo();
+        ASSERT_TRUE(
+            r.RunUntil([&] { return log.Contains("Version : 8 was refused in this run"); }));
+        r.gc->HandleSaveUser(R"({"version_game_data":8})", {});
+        ASSERT_TRUE(
+            r.RunUntil([&] { return log.Contains("Version : 8 was refused in this run"); }));
+    }
+    EXPECT_EQ(host.CountOf("data.zip"), 2u);
+    EXPECT_EQ(r.gc->version_game_data, 7u);
+    EXPECT_FALSE(std::filesystem::exists(Cached(8)));
+
+    // The next run starts from the cached 2 MiB bundle and tries version 8 once more, for
+    // its own server-time request.
+    log.Clear();
+    LoopbackRun& again = Start();
+    EXPECT_EQ(again.gc->gameData.combo_count, 13);
+    ASSERT_TRUE(again.RunUntil(
+        [&] { return host.CountOf("data.zip") == 3 && !again.assets->downloading; }));
+    again.web->GetServerInfo();
+    ASSERT_TRUE(
+        again.RunUntil([&] { return log.Contains("Version : 8 was refused in this run"); }));
+    EXPECT_EQ(host.CountOf("data.zip"), 3u);
 }
 
 TEST_F(GameDataLoopbackTest, ACorruptCachedBundleIsFetchedAgain) {

@@ -90,6 +90,58 @@ TEST_F(ReachabilityTest, WithoutAnAddressOrClientItStaysOfflineAndSendsNothing) 
     EXPECT_TRUE(http.sent.empty());
 }
 
+// An address the HTTP client will never use is said once, at the start, with the reason;
+// nothing is sent and the state stays offline, instead of "no answer" at every probe.
+TEST_F(ReachabilityTest, AnAddressThatCannotBeUsedIsSaidOnceWithTheReason) {
+    struct Case {
+        const char* url;
+        const char* why;  // none: the address is probed
+    };
+    const Case cases[] = {
+        {"http://[::1", "not a well-formed address (bad IPv6 address)"},
+        {"http://[::1]:99999/online.txt", "not a well-formed address (bad port number)"},
+        {"gopher://x", "only https addresses are allowed, not gopher:"},
+        {"file:///srv/online.txt", "only https addresses are allowed, not file:"},
+        {"ftp://127.0.0.1/online.txt", "only https addresses are allowed, not ftp:"},
+        {"online.txt", "not an absolute address"},
+        {"https://", "the address names no host"},
+        {"http://probe.example/online.txt", "plain http is only allowed to a loopback address"},
+        {"https://probe.example/online.txt", nullptr},
+        {"http://[::1]:8/online.txt", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.url);
+        Scene own;
+        test::FakeHttpClient client;
+        ReachabilityChecker& r = own.CreateObject("r").AddComponent<ReachabilityChecker>();
+        r.http = &client;
+        r.url = c.url;
+        log.Clear();
+        for (int i = 0; i < 12 * 60; ++i) {
+            own.Tick(kDt);
+            client.Poll();
+        }
+        r.Recheck();
+        size_t said = 0;
+        for (const LogLine& line : log.lines())
+            said += line.text.find("Connection check: the address is refused") == 0;
+        if (c.why == nullptr) {
+            EXPECT_EQ(said, 0u);
+            EXPECT_EQ(client.sent.size(), 1u);  // the first probe, still on its way
+            continue;
+        }
+        EXPECT_EQ(said, 1u);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("Connection check: the address is "
+                                                              "refused (") +
+                                                      c.why +
+                                                      "); the connection is not checked and "
+                                                      "the game plays offline"));
+        EXPECT_FALSE(log.Contains("Connection check: no answer"));
+        EXPECT_TRUE(client.sent.empty());
+        EXPECT_EQ(r.State(), ReachabilityState::Offline);
+    }
+}
+
 TEST_F(ReachabilityTest, ProbesEveryIntervalVerifiedOrNotAndARecheckAtOnce) {
     Make(kProbe, &http);
     Frames(1);
