@@ -55,7 +55,8 @@ void SettingsStore::Load() {
     std::string why = read.error;
     std::map<std::string, Value, std::less<>> loaded;
     if (read.status == FileReadResult::Status::Ok) {
-        Json parsed = Json::parse(read.bytes, nullptr, /*allow_exceptions=*/false);
+        std::string unread;
+        Json parsed = ParseOutsideJson(read.bytes, unread);
         bool good = parsed.is_object();
         if (good) {
             for (const auto& [key, entry] : parsed.items()) {

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/core/log.h"
+#include "platform/data/json_record.h"
 #include "platform/data/safe_file.h"
 #include "platform/social/social_sdk.h"
 
@@ -17,7 +18,8 @@ std::optional<KeptSession> KeptSession::Load(const std::filesystem::path& file) 
                      read.error + "); it is ignored");
         return std::nullopt;
     }
-    const nlohmann::json root = nlohmann::json::parse(read.bytes, nullptr, false);
+    std::string unread;
+    const nlohmann::json root = ParseOutsideJson(read.bytes, unread);
     KeptSession session;
     bool valid = root.is_object();
     if (valid) {

@@ -10,6 +10,7 @@
 
 #include "platform/app/image_api.h"
 #include "platform/core/log.h"
+#include "platform/core/log_text.h"
 #include "platform/data/safe_file.h"
 #include "platform/render/fonts.h"
 
@@ -150,8 +151,9 @@ SocialTextureRef LoadSocialPicture(const std::filesystem::path& file, const std:
     if (!file.empty()) {
         std::string why;
         if (auto t = FromFile(file, side, why)) return t;
-        Log::Warning("social stand-in: cannot read the picture " + file.string() + " (" + why +
-                     "); drawing an initial");
+        // The path comes from the profile file: one short line, whatever it holds.
+        Log::Warning("social stand-in: cannot read the picture " + LogSafeText(file.string(), 120) +
+                     " (" + why + "); drawing an initial");
     }
     return Initial(name, side);
 }

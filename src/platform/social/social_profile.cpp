@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
+#include "platform/data/json_record.h"
 #include "platform/data/safe_file.h"
 #include "platform/social/social_sdk.h"
 
@@ -39,9 +40,11 @@ std::optional<SocialProfile> SocialProfile::Load(const std::filesystem::path& fi
             "); nobody is logged in");
         return std::nullopt;
     }
-    const nlohmann::json root = nlohmann::json::parse(read.bytes, nullptr, false);
+    std::string why;
+    const nlohmann::json root = ParseOutsideJson(read.bytes, why);
     if (!root.is_object()) {
-        Log::Warning("social profile: " + file.string() + " is not a JSON object");
+        Log::Warning("social profile: " + file.string() + " " +
+                     (why.empty() ? "is not a JSON object" : why));
         return std::nullopt;
     }
     const std::filesystem::path folder = file.parent_path();

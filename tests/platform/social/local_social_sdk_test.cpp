@@ -53,7 +53,7 @@ struct LocalSocialSdkTest : ::testing::Test {
 TEST_F(LocalSocialSdkTest, ProfilesWithoutAUserIdOfDigitsAreRefusedAndSuchFriendsLeftOut) {
     struct Case {
         const char* name;
-        const char* json;
+        std::string json;
         bool loads;
         size_t friends;
         int total;
@@ -69,6 +69,10 @@ TEST_F(LocalSocialSdkTest, ProfilesWithoutAUserIdOfDigitsAreRefusedAndSuchFriend
         {"a total below the players", R"({"user_id": "1", "friends": [{"id": "2"}],
             "friend_total": 0})",
          true, 1, 1},
+        {"nested deeper than any reader takes",
+         R"({"user_id": "1", "friends": )" + std::string(100000, '[') + std::string(100000, ']') +
+             "}",
+         false, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
