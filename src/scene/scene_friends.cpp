@@ -169,11 +169,16 @@ void BuildShopWindow(const WindowLayoutKit& kit, SceneObject& sub, MainWindow& w
     for (const Offer& o : offers) {
         Image& b =
             PictureButton(kit, o.name, &sub, {40, o.y}, {300, 70}, refs.buttonGreen, o.onClick);
-        if (std::string(o.name) == "ButtonShareGame")
+        const bool share = std::string(o.name) == "ButtonShareGame";
+        if (share) {
             window.shareButtons.push_back(b.object().GetComponent<Button>());
+        } else {
+            window.buttonAdvert = b.object().GetComponent<Button>();
+        }
         Caption(kit, &b.object(), {0, 2}, {290, 60}, o.caption, 26, kWhite, true);
         Image& arrow = kit.Picture("ShopArrow", &sub, {-160, o.y}, {54, 40}, refs.arrowRight);
         arrow.object().AddComponent<ShopArrowAnim>();
+        (share ? window.shopArrowShare : window.shopArrowVideo) = &arrow.object();
     }
     window.textVideoReward =
         &Caption(kit, &sub, {40, -40}, {300, 26}, "free suit changes for each video", 18, kMuted);

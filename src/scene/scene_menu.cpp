@@ -54,6 +54,7 @@ void BuildMenuPage(const WindowLayoutKit& kit, SceneObject& page, MainWindow& w,
         if (name == "ButtonEmail") w.buttonEmail = &b;
         if (name == "ButtonContactUs") w.buttonContactUs = &b;
         if (name == "ButtonShare") w.shareButtons.push_back(&b);
+        if (name == "ButtonRate") w.buttonRate = &b;
     }
     // Developers send the stuck row of the game as a practice string, with a difficulty;
     // hidden unless the program was started with --developer.

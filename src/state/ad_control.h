@@ -31,6 +31,9 @@ class AdControl : public Component {
     bool new_game_clicked_ad = false;  // the video was asked for by the new-game button
     bool waiting_ad_finish = false;    // the engine waits for the video to end
 
+    // Whether adverts are set up here: without it no video can ever play.
+    bool AdvertsSetUp() const { return sdk != nullptr && sdk->IsSupported(); }
+
     // Called once by the social client when the connection is first verified.
     void AdInit();
     // The main window's advert button.

@@ -54,6 +54,8 @@ class FacebookS : public Component {
     }
     // Whether the SDK reports a logged-in player.
     bool IsLoggedIn() const { return sdk != nullptr && sdk->IsLoggedIn(); }
+    // Whether the social network is set up here, so that a log-in can succeed at all.
+    bool LogInAvailable() const { return sdk != nullptr && sdk->LogInAvailable(); }
 
     // Log-in, or the profile requests when already logged in.
     void FB_Login();

@@ -147,7 +147,7 @@ void HeaderFooter::ButtonMedalStats(int32_t view) {
         }
         if (!LoggedIn()) {
             if (refs != nullptr && refs->mainWindowScript != nullptr) {
-                refs->mainWindowScript->WindowHelp(17);
+                refs->mainWindowScript->WindowHelp(refs->mainWindowScript->LogInPage());
             }
             return;
         }

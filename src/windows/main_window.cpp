@@ -95,7 +95,8 @@ void MainWindow::LayoutFrame(SceneObject& content) {
 void MainWindow::UpdateLoginButtonBackground(int32_t subWindow, int32_t page) {
     if (buttonLoginFacebookBackground == nullptr) return;
     if (!login_background_on) buttonLoginFacebookBackground->enabled = false;
-    if (FacebookS::controls != nullptr && FacebookS::controls->IsLoggedIn()) {
+    // Logged in, or with no log-in set up here, the button has nothing to offer.
+    if (!LogInOffered() || FacebookS::controls->IsLoggedIn()) {
         buttonLoginFacebookBackground->object().SetActive(false);
         return;
     }

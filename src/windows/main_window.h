@@ -133,7 +133,11 @@ class MainWindow : public GUIPanel {
     Image* iconNewFriendFrame36 = nullptr;
     std::array<Text*, 4> trophyValuesText{};
     Text* noSuitChangesTextFree = nullptr;
+    Text* noSuitChangesTextVideo = nullptr;  // what the free ones are for: a video
     Text* noSuitChangesTextInvite = nullptr;
+    Text* textLoggedIn28 = nullptr;  // what the log-in brings in this setup
+    Text* textOnline30 = nullptr;    // why the online part cannot be reached
+    Text* textServer53 = nullptr;    // why the game server gave nothing
     Text* textAdRewardCount = nullptr;
     Text* textAdRewardMessage = nullptr;
     Text* textNewGameWindow = nullptr;
@@ -163,6 +167,9 @@ class MainWindow : public GUIPanel {
     // has left.
     void WindowHelpNext(int32_t page);
     void CheckForExtraPopupWindows();
+    // Takes out of the queue the pages that ask for what is not offered here: a log-in
+    // (17, 44), a share (42) or a store rating (56).
+    void DropPopupsNotOffered();
     void InvokeReminderWindowLoggedIn(int32_t page);
     void InvokeReminderWindowNotLoggedIn(int32_t page);
     void LoginSuccess();
@@ -190,8 +197,15 @@ class MainWindow : public GUIPanel {
     // its flags clear before whatever follows opens.
     void EndConnectionWindow();
     // The page that says why a logged-in player's request to the game server came to
-    // nothing: 30 without a verified connection, else 53 (no server, or no answer).
+    // nothing: 53 when no game server is set up (the page then says so) or it did not
+    // answer, 30 without a verified connection.
     int32_t ServerTroublePage() const;
+    // The page for a player who is not logged in: 17 asks for a log-in; where none is set
+    // up, 30 says that online play is not set up here.
+    int32_t LogInPage() const;
+    // Whether a log-in is set up here, and whether a game server is.
+    static bool LogInOffered();
+    static bool GameServerSetUp();
 
     // --- Sub-windows and helpers (main_window.cpp) ---
     void SetSubWindows(int32_t n);
@@ -270,9 +284,15 @@ class MainWindow : public GUIPanel {
     SceneObject* developerControls = nullptr;
     // A developer control: sends the game's practice string with the difficulty.
     void ButtonSavePracticeString(int32_t difficulty);
+    Button* buttonRate = nullptr;    // the menu's Rate Us: only while the store link opens
+    Button* buttonAdvert = nullptr;  // the shop's Watch A Video: only where adverts are set up
     static bool EmailOffered();
     static bool ContactOffered();
+    // Sharing needs a link and the social log-in.
     static bool ShareOffered();
+    bool RateOffered() const;
+    std::string StoreAddress() const;
+    static bool VideoOffered();
     void UpdateLinkButtons();
     std::string FetchRandomSharePhrase() const;
 
@@ -332,8 +352,10 @@ class MainWindow : public GUIPanel {
     std::vector<ShopArrowAnim*> shopArrowAnimList;
     int32_t current_shop_arrow = 0;
     Image* friendInviteBackgroundImage = nullptr;
-    Text* textSharePhrase = nullptr;  // the share offer's reward
-    Text* textVideoReward = nullptr;  // the video offer's reward
+    Text* textSharePhrase = nullptr;        // the share offer's reward
+    Text* textVideoReward = nullptr;        // the video offer's reward
+    SceneObject* shopArrowVideo = nullptr;  // the arrows that point at the two offers
+    SceneObject* shopArrowShare = nullptr;
     void UpdateGetMoreSuitChangesWindow();
     void ButtonAdButtonInfo();
     void StartShopArrows();
@@ -372,6 +394,8 @@ class MainWindow : public GUIPanel {
     ShopArrowAnim* shop_arrow_moving_ = nullptr;
     void SwitchFriendsMode(int32_t mode);
     void StartArrow(int32_t index);
+    // The first arrow from `from` on that shows (its offer can be taken), or -1.
+    int32_t NextShownArrow(int32_t from) const;
     // Sub-window n is what the shown window shows.
     bool SubWindowShown(int32_t n) const;
     SoundController* Sound() const;
@@ -380,6 +404,9 @@ class MainWindow : public GUIPanel {
     bool WindowMoving() const;
     // The window has fully closed: the next queued page, or back to the game.
     void FullClose();
+    // The content shown leaves: where it leads back to when `free` (nothing was asked
+    // for), and what its leaving ends either way.
+    void TakeReturnPath(bool free);
     // The content shown is leaving: its arrows, flashing and list updates stop.
     void StopContentRuns();
     // The taps the window took while it moved, unless the engine holds them.

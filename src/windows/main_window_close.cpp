@@ -66,24 +66,44 @@ Routine MainWindow::DelayedHide() {
     // A handler that sets pending_window and help_window in this frame is seen below.
     co_await EndOfFrame{};
 
+    // What a press asked for (a page, a log-in's answer) comes next: a return path only
+    // leads on from content that leaves with nothing asked for. A page of a sequence holds
+    // its next page from the moment it opened, which counts as asked too.
+    TakeReturnPath(pending_window == 0);
+
+    current_help_window = 0;
+    InvokeWindowSoundOut();
+    if (pending_window != 0) {
+        WindowMovingOutStart();
+        if (m_Window1 != nullptr) m_Window1->MoveOut();
+    } else {
+        HideWindow();
+    }
+}
+
+void MainWindow::TakeReturnPath(bool free) {
     switch (current_help_window) {
         case 23:
         case 49:
-            pending_window = 12;
+            if (free) pending_window = 12;
             break;
         case 24:
-            pending_window = 3;
-            rank_window = 1;
+            if (free) {
+                pending_window = 3;
+                rank_window = 1;
+            }
             break;
         case 25:
         case 35:
         case 43:
-            pending_window = 7;
+            if (free) pending_window = 7;
             break;
         case 28:
             if (!home_page_facebook_login) {
-                pending_window = window_login_clicked;
-                if (window_login_clicked == 9) help_window = help_window_login_clicked;
+                if (free) {
+                    pending_window = window_login_clicked;
+                    if (window_login_clicked == 9) help_window = help_window_login_clicked;
+                }
                 window_login_clicked = 0;
                 help_window_login_clicked = 0;
                 pending_help_window_login = 0;
@@ -97,24 +117,25 @@ Routine MainWindow::DelayedHide() {
             break;
         case 40:
         case 41:
-            if (!skip_ranking_return) ButtonRankings();
+            if (free && !skip_ranking_return) ButtonRankings();
             break;
         case 46:
-            pending_window = 8;
+            if (free) pending_window = 8;
             break;
         case 50:
-            pending_window = no_trophies_from_profile ? 8 : 3;
+            if (free) pending_window = no_trophies_from_profile ? 8 : 3;
             break;
         case 51:
-            pending_window = 1;
+            if (free) pending_window = 1;
             break;
         case 53:
-            if (pending_window_server == 7) pending_window = 7;
+            if (free && pending_window_server == 7) pending_window = 7;
             pending_window_server = 0;
             break;
         default:
             break;
     }
+    if (!free) return;
     if (current_window == 1 && help_window == 0 && !settings_changed) {
         pending_window = 7;
     } else if (current_window == 8 && window_login_clicked == 0) {
@@ -124,15 +145,6 @@ Routine MainWindow::DelayedHide() {
         } else if (!no_trophies_from_profile) {
             pending_window = 7;
         }
-    }
-
-    current_help_window = 0;
-    InvokeWindowSoundOut();
-    if (pending_window != 0) {
-        WindowMovingOutStart();
-        if (m_Window1 != nullptr) m_Window1->MoveOut();
-    } else {
-        HideWindow();
     }
 }
 
@@ -207,6 +219,7 @@ void MainWindow::WindowClosed() {
 }
 
 void MainWindow::FullClose() {
+    DropPopupsNotOffered();
     if (!pending_popup_window.empty()) {
         CheckForExtraPopupWindows();
         return;

@@ -4,6 +4,7 @@
 #include "state/facebook_s.h"
 #include "state/internet_retry.h"
 #include "state/main_references.h"
+#include "state/web_control.h"
 #include "windows/help/help_pages.h"
 #include "windows/main_window.h"
 
@@ -40,8 +41,22 @@ void MainWindow::EndConnectionWindow() {
 }
 
 int32_t MainWindow::ServerTroublePage() const {
+    // Without a game server no connection would help: page 53 then says what is so.
+    if (!GameServerSetUp()) return 53;
     const FacebookS* social = FacebookS::controls;
     return social != nullptr && social->HasInternet() ? 53 : 30;
+}
+
+int32_t MainWindow::LogInPage() const {
+    return LogInOffered() ? 17 : 30;
+}
+
+bool MainWindow::LogInOffered() {
+    return FacebookS::controls != nullptr && FacebookS::controls->LogInAvailable();
+}
+
+bool MainWindow::GameServerSetUp() {
+    return WebControl::control != nullptr && WebControl::control->ServerSettingsUsable();
 }
 
 void MainWindow::RestoreBannerTitleSize() {

@@ -36,9 +36,13 @@ Routine MainWindow::CheckForUpdateFriends() {
     friends_opener_running_ = true;
     const float interval = static_cast<float>(player->gameData.minutes_until_fetch_friends) * 60.0f;
     if (player->timer_fetch_friends > interval) {
-        if (!social->IsLoggedIn() || !social->HasInternet()) {
+        if (!social->IsLoggedIn() || !social->HasInternet() || !GameServerSetUp()) {
             pending_window = 9;
-            help_window = social->HasInternet() ? 17 : 30;
+            if (!social->IsLoggedIn()) {
+                help_window = social->HasInternet() ? LogInPage() : 30;
+            } else {
+                help_window = ServerTroublePage();
+            }
             OpenWindow();
             friends_opener_running_ = false;
             co_return;
@@ -90,7 +94,7 @@ void MainWindow::ButtonFriendsFinal() {
         // A logged-in player without a record is told why, never asked to log in.
         const bool loggedIn = social != nullptr && social->IsLoggedIn();
         pending_window = 9;
-        help_window = loggedIn ? ServerTroublePage() : 17;
+        help_window = loggedIn ? ServerTroublePage() : LogInPage();
     }
     if (window_is_active) {
         StartRoutine(DelayedHide());
@@ -138,18 +142,19 @@ void MainWindow::SetRankSubWindows(int32_t n) {
     }
     if (shown != nullptr && windowRect != nullptr) windowRect->size = shown->size;
     const GameControl* player = GameControl::control;
+    // The share's reward is promised only where the player can share.
     const std::string invite =
-        player != nullptr ? std::to_string(player->gameData.suit_change_friend_invite) : "";
+        player != nullptr && ShareOffered()
+            ? " Share with your friends and receive " +
+                  std::to_string(player->gameData.suit_change_friend_invite) +
+                  " Suit Change Power Ups every day!"
+            : "";
     if (n == 4 && player != nullptr && seasonalComingSoonMessage != nullptr) {
         seasonalComingSoonMessage->text =
-            "Seasonal Rankings are coming soon, but first we need more players. Share with your "
-            "friends and receive " +
-            invite + " Suit Change Power Ups every day!";
+            "Seasonal Rankings are coming soon, but first we need more players." + invite;
     }
     if (n == 2 && player != nullptr && noFriendsMessage != nullptr) {
-        noFriendsMessage->text =
-            "You currently have no friends playing Tarnwick. Share with your friends and receive " +
-            invite + " Suit Change Power Ups every day!";
+        noFriendsMessage->text = "You currently have no friends playing Tarnwick." + invite;
     }
     if (n == 1 && Main_References::control && Main_References::control->rankScrollerController)
         Main_References::control->rankScrollerController->SetData();
@@ -179,6 +184,9 @@ void MainWindow::UpdateFriendsWindow() {
         textPositionFriends->text =
             GameControl::AddOrdinal(place) + " of " + std::to_string(listed);
     }
+    // Without a share to offer, the invite panel and its reward stay away.
+    if (friendInviteBackground != nullptr && !ShareOffered())
+        friendInviteBackground->SetActive(false);
     const Main_References* refs = Main_References::control;
     const bool season = friend_window == 1;
     if (buttonImageCurrent != nullptr)

@@ -11,6 +11,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "state/ad_control.h"
 #include "state/facebook_s.h"
 #include "state/game_control.h"
 #include "state/main_references.h"
@@ -69,13 +70,24 @@ bool MainWindow::ContactOffered() {
 
 bool MainWindow::ShareOffered() {
     // What the friend invite shares: a link of the game data, checked as a web address.
-    return AddressOffered(&GameData::share_url_friends);
+    // Without a log-in set up the share would only ask for one that cannot be made.
+    return AddressOffered(&GameData::share_url_friends) && LogInOffered();
+}
+
+bool MainWindow::RateOffered() const {
+    return UrlOpener::Accepts(StoreAddress());
+}
+
+bool MainWindow::VideoOffered() {
+    return AdControl::control != nullptr && AdControl::control->AdvertsSetUp();
 }
 
 void MainWindow::UpdateLinkButtons() {
     Offer(buttonEmail, EmailOffered());
     Offer(buttonContactUs, ContactOffered());
     for (Button* b : shareButtons) Offer(b, ShareOffered());
+    Offer(buttonRate, RateOffered());
+    Offer(buttonAdvert, VideoOffered());
 }
 
 void MainWindow::ButtonMenu() {
@@ -105,6 +117,8 @@ void MainWindow::ButtonTips() {
 }
 
 void MainWindow::ButtonRate() {
+    // Page 56 asks for a store rating: not while the store cannot be opened.
+    if (!RateOffered()) return;
     SwitchTo(*this, 9, 56);
 }
 
@@ -185,9 +199,13 @@ void MainWindow::ButtonAddSuitChange(int32_t) {
         player->AddSuitChange(player->gameData.suit_change_free);
 }
 
+std::string MainWindow::StoreAddress() const {
+    return "market://details?id=" + packageIdentifier;
+}
+
 void MainWindow::ButtonRateAndroid() {
     // No desktop handler takes store addresses: the opener refuses and logs it.
-    OpenAddress(urlOpener, "market://details?id=" + packageIdentifier);
+    OpenAddress(urlOpener, StoreAddress());
 }
 
 void MainWindow::ButtonEmail() {

@@ -123,8 +123,11 @@ void MainWindow::WindowMovedIn() {
         case 3:
             if (rankingList != nullptr) rankingList->SetActive(true);
             if (refs && refs->rankScrollerController) refs->rankScrollerController->active = true;
-            if (friendInviteBackground != nullptr) friendInviteBackground->SetActive(true);
-            StartRoutine(FriendInviteAnim());
+            // The invite and its reward are offered only where the player can share.
+            if (ShareOffered()) {
+                if (friendInviteBackground != nullptr) friendInviteBackground->SetActive(true);
+                StartRoutine(FriendInviteAnim());
+            }
             break;
         default:
             break;

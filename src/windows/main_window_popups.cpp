@@ -20,7 +20,17 @@ bool LoggedIn() {
 
 }  // namespace
 
+void MainWindow::DropPopupsNotOffered() {
+    const bool logIn = LogInOffered();
+    const bool share = ShareOffered();
+    const bool rate = RateOffered();
+    std::erase_if(pending_popup_window, [&](int32_t p) {
+        return ((p == 17 || p == 44) && !logIn) || (p == 42 && !share) || (p == 56 && !rate);
+    });
+}
+
 void MainWindow::CheckForExtraPopupWindows() {
+    DropPopupsNotOffered();
     if (pending_popup_window.empty()) return;
     const int32_t page = pending_popup_window.front();
     pending_popup_window.erase(pending_popup_window.begin());
@@ -29,6 +39,8 @@ void MainWindow::CheckForExtraPopupWindows() {
 
 void MainWindow::InvokeReminderWindowLoggedIn(int32_t page) {
     if (!LoggedIn()) return;
+    // The friends reminder asks for a share.
+    if (page == 42 && !ShareOffered()) return;
     if (window_is_active || pending_window != 0) {
         pending_popup_window.push_back(page);
     } else {
@@ -37,7 +49,8 @@ void MainWindow::InvokeReminderWindowLoggedIn(int32_t page) {
 }
 
 void MainWindow::InvokeReminderWindowNotLoggedIn(int32_t page) {
-    if (LoggedIn()) return;
+    // It asks for a log-in, which needs one set up here.
+    if (LoggedIn() || !LogInOffered()) return;
     if (window_is_active || pending_window != 0) {
         pending_popup_window.push_back(page);
     } else {
@@ -107,10 +120,14 @@ void MainWindow::PopupMinorTrophy(int32_t kind) {
     if (minorTrophyText != nullptr)
         minorTrophyText->text =
             "You just earned your " + GameControl::AddOrdinal(counts[k]) + " " + names[k] + "! ";
+    // The invite's reward is told only where the player can share.
     if (minorTrophyText2 != nullptr)
         minorTrophyText2->text =
-            "Share the news with your friends. Each new friend who plays gives you " +
-            std::to_string(player->gameData.suit_change_friend_invite) + " free suit changes!";
+            ShareOffered()
+                ? "Share the news with your friends. Each new friend who plays gives you " +
+                      std::to_string(player->gameData.suit_change_friend_invite) +
+                      " free suit changes!"
+                : "";
     if (minorTrophyImage != nullptr) minorTrophyImage->sprite = images[k];
     SetSubWindows(5);
     ActivateWindow();

@@ -31,17 +31,17 @@ Routine MainWindow::CheckForUpdateRankings() {
     const float interval = static_cast<float>(player->gameData.minutes_until_fetch_rank) * 60.0f;
     const bool due = player->timer_fetch_rank > interval || !player->first_time_rank_fetch;
     if (due) {
-        if (!social->IsLoggedIn() || !social->HasInternet()) {
-            pending_window = 9;
-            help_window = social->HasInternet() ? 17 : 30;
-            OpenWindow();
-            rankings_opener_running_ = false;
-            co_return;
+        // Logged out: the log-in page, or why there is none; logged in without a game
+        // server or a connection: why nothing can be asked.
+        int32_t why = 0;
+        if (!social->IsLoggedIn()) {
+            why = social->HasInternet() ? LogInPage() : 30;
+        } else if (!GameServerSetUp() || !social->HasInternet()) {
+            why = ServerTroublePage();
         }
-        if (!web->ServerSettingsUsable()) {
-            // No game server to ask: say so rather than open nothing.
+        if (why != 0) {
             pending_window = 9;
-            help_window = 53;
+            help_window = why;
             OpenWindow();
             rankings_opener_running_ = false;
             co_return;
@@ -95,7 +95,7 @@ void MainWindow::ButtonRankingsFinal() {
         // the log-in page is only for a player who is not logged in.
         const bool loggedIn = social != nullptr && social->IsLoggedIn();
         pending_window = 9;
-        help_window = loggedIn ? ServerTroublePage() : 17;
+        help_window = loggedIn ? ServerTroublePage() : LogInPage();
         OpenWindow();
     }
 }

@@ -33,17 +33,25 @@ void MainWindow::UpdateGetMoreSuitChangesWindow() {
     for (Image* face : {getMoreSuitChangesFace1, getMoreSuitChangesFace2}) {
         if (face != nullptr) face->object().SetActive(empty);
     }
-    if (textSharePhrase != nullptr) textSharePhrase->text = FetchRandomSharePhrase();
+    // Each offer's reward and arrow show only while the offer can be taken.
+    const bool video = VideoOffered();
+    const bool share = ShareOffered();
+    if (textSharePhrase != nullptr) textSharePhrase->text = share ? FetchRandomSharePhrase() : "";
     if (textVideoReward != nullptr) {
-        textVideoReward->text =
-            std::to_string(player->gameData.suit_change_free) + " free suit changes for each video";
+        textVideoReward->text = video ? std::to_string(player->gameData.suit_change_free) +
+                                            " free suit changes for each video"
+                                      : "";
         textVideoReward->FitToWidth();
     }
+    if (shopArrowVideo != nullptr) shopArrowVideo->SetActive(video);
+    if (shopArrowShare != nullptr) shopArrowShare->SetActive(share);
 }
 
 void MainWindow::ButtonAdButtonInfo() {
     const Engine* engine = TheEngine();
     if (engine == nullptr || !engine->can_click) return;
+    // Without adverts set up no video can ever play: the button is not offered.
+    if (!VideoOffered()) return;
     SettingsStore& settings = scene().settings();
     if (settings.GetInt("AdButtonInfo", 0) == 1) {
         if (AdControl::control != nullptr) AdControl::control->ShowRewardedVideo();
@@ -69,9 +77,21 @@ void MainWindow::StartShopArrows() {
         const size_t j = static_cast<size_t>(random.Range(0, static_cast<int32_t>(i) + 1));
         std::swap(shopArrowAnimList[i], shopArrowAnimList[j]);
     }
-    current_shop_arrow = 0;
+    // Only the arrows of offers that can be taken take turns.
+    current_shop_arrow = NextShownArrow(0);
+    if (current_shop_arrow < 0) {
+        current_shop_arrow = 0;
+        return;
+    }
     shop_arrow_animation = true;
-    StartArrow(0);
+    StartArrow(current_shop_arrow);
+}
+
+int32_t MainWindow::NextShownArrow(int32_t from) const {
+    for (int32_t i = from; i < static_cast<int32_t>(shopArrowAnimList.size()); ++i) {
+        if (shopArrowAnimList[static_cast<size_t>(i)]->object().activeInHierarchy()) return i;
+    }
+    return -1;
 }
 
 void MainWindow::StartArrow(int32_t index) {
@@ -85,12 +105,13 @@ void MainWindow::StartNextShopArrow() {
         shop_arrow_animation = false;
         return;
     }
-    current_shop_arrow += 1;
-    if (current_shop_arrow >= static_cast<int32_t>(shopArrowAnimList.size())) {
+    const int32_t next = NextShownArrow(current_shop_arrow + 1);
+    if (next < 0) {
         continuing_arrow_chain_ = true;
         StartShopArrows();
         continuing_arrow_chain_ = false;
     } else {
+        current_shop_arrow = next;
         StartArrow(current_shop_arrow);
     }
 }

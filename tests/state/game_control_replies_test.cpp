@@ -198,9 +198,10 @@ struct ReminderCase {
     const char* name;
     TimeSpan rank, login, friends;  // how long ago each was last shown
     bool loggedIn;
-    int32_t page;         // shown, or 0
-    bool stamped;         // a date was stamped and saved
-    bool loginUntouched;  // the log-in date stays (one reminder per check)
+    int32_t page;           // shown, or 0
+    bool stamped;           // a date was stamped and saved
+    bool loginUntouched;    // the log-in date stays (one reminder per check)
+    bool shareLink = true;  // the game data gives the invite a link to share
 };
 
 TEST_F(ServerRepliesTest, OneReminderPerCheckByWholeDays) {
@@ -212,6 +213,9 @@ TEST_F(ServerRepliesTest, OneReminderPerCheckByWholeDays) {
         {"rank and log-in due: the rank only", two, three, three, true, 38, true, true},
         {"log-in reminder for a player not logged in", none, two, none, false, 17, true, false},
         {"friends after 3 days", none, none, three, true, 42, true, true},
+        // The friends reminder asks for a share, which is not offered without a link.
+        {"friends after 3 days with nothing to share", none, none, three, true, 0, true, true,
+         false},
         {"friends at 2 days is not due", none, none, two, true, 0, false, true},
         {"stamped even when the page is not for the player", two, none, none, false, 0, true, true},
     };
@@ -221,6 +225,7 @@ TEST_F(ServerRepliesTest, OneReminderPerCheckByWholeDays) {
         ASSERT_TRUE(g().StartFirstGame());
         GameControl& gc = *g().gc;
         session.Set(g().scene, tc.loggedIn);
+        gc.gameData.share_url_friends = tc.shareLink ? "https://tarnwick.example/invite" : "";
         const UtcDateTime now = UtcDateTime::Now();
         gc.last_checked_rank = now - tc.rank;
         gc.last_asked_login = now - tc.login;

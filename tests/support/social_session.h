@@ -10,6 +10,7 @@ namespace tw::test {
 
 // Logs the scene's social-network stand-in in or out as a session the device kept from
 // an earlier run: a profile file of one player who was logged in, no screen involved.
+// Logged out, the profile stays set up, so the player could log in again.
 class SocialSession {
   public:
     explicit SocialSession(const std::string& userId = "1", const std::string& firstName = "Test")
@@ -22,13 +23,19 @@ class SocialSession {
     void Set(Scene& scene, bool loggedIn) {
         LocalSocialSdk* sdk = scene.FindComponent<LocalSocialSdk>(true);
         if (sdk == nullptr) return;
+        std::string json = profileJson;
         if (!loggedIn) {
-            sdk->LogOut();
-            return;
+            const std::string in = R"("logged_in": true)";
+            if (const size_t at = json.find(in); at != std::string::npos)
+                json.replace(at, in.size(), R"("logged_in": false)");
         }
-        testing::WriteText(folder_ / "profile.json", profileJson);
+        testing::WriteText(folder_ / "profile.json", json);
         sdk->profileFile = folder_ / "profile.json";
-        sdk->RestoreSession();
+        if (loggedIn) {
+            sdk->RestoreSession();
+        } else {
+            sdk->LogOut();
+        }
     }
 
   private:

@@ -163,8 +163,9 @@ TEST_F(HeaderTest, TheSeasonButtonAsksForALoginAndIgnoresPressesWhileTapsAreOff)
     ASSERT_TRUE(g.StartFirstGame());
     HeaderFooter& bar = *g.header;
     g.gc->gameData.seasonal_active = true;
+    LogIn(false);  // a log-in is set up, and the player is logged out
     const int clicks = g.Played("m_MoveFinish");
-    g.Tap(bar.backgroundButtonCurrent);  // logged out
+    g.Tap(bar.backgroundButtonCurrent);
     EXPECT_EQ(g.PageShown(), 17);
     EXPECT_EQ(bar.medalStats, 0);
     EXPECT_FALSE(bar.headerAnimating());

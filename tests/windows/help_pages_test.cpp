@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "../game/game_flow_scene.h"
+#include "../support/social_session.h"
 #include "main_window_fixture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -44,6 +45,8 @@ using LoginDuringRulesTest = GameFlowTest;
 
 TEST_F(LoginDuringRulesTest, TheLogInsAnswerComesBetweenAndTheRulesGoOnAfterIt) {
     GameFlowScene& g = Launch();
+    test::SocialSession session;
+    session.Set(g.scene, false);  // a log-in is set up, and the player is logged out
     for (const char* key : Engine::kOneTimeHelpKeys) g.scene.settings().SetInt(key, 1);
     ASSERT_TRUE(g.RunUntil([&] { return g.PageShown() == 33; }));
     g.Run(1.2f);

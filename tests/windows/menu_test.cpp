@@ -20,11 +20,15 @@ TEST_F(MenuTest, EveryMenuButtonOpensItsPage) {
         int32_t page;
     };
     const Case cases[] = {
-        {7, "ButtonSettings", 1, 0},      {7, "ButtonTips", 12, 0},
-        {7, "ButtonProfile", 8, 0},       {7, "ButtonShop", 10, 0},
-        {7, "ButtonRate", 9, 56},         {7, "ButtonCredits", 9, 43},
+        {7, "ButtonSettings", 1, 0},
+        {7, "ButtonTips", 12, 0},
+        {7, "ButtonProfile", 8, 0},
+        {7, "ButtonShop", 10, 0},
+        {7, "ButtonRate", 7, 0},  // no store link opens here: Rate Us is not offered
+        {7, "ButtonCredits", 9, 43},
         {7, "ButtonRankings", 9, 30},  // offline: the no-internet page
-        {12, "ButtonGeneralTips", 9, 21}, {12, "ButtonSuitChangeTips", 9, 11},
+        {12, "ButtonGeneralTips", 9, 21},
+        {12, "ButtonSuitChangeTips", 9, 11},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -55,6 +59,8 @@ Box BoxOf(const SceneObject& o) {
 }
 
 TEST_F(MenuTest, TheLogInButtonLiesInsideTheFrameUnderThePageUntilLoggedIn) {
+    test::SocialSession session;
+    session.Set(scene, false);  // a log-in is set up, and the player is logged out
     const SceneObject& login = window->buttonLoginFacebookBackground->object();
     auto check = [&](int32_t subWindow) {
         ASSERT_TRUE(login.activeInHierarchy());
@@ -82,7 +88,6 @@ TEST_F(MenuTest, TheLogInButtonLiesInsideTheFrameUnderThePageUntilLoggedIn) {
     CloseAll();
 
     // Logged in, the button leaves and the frame is the page's own size again.
-    test::SocialSession session;
     session.Set(scene, true);
     OpenMenu();
     EXPECT_FALSE(login.activeInHierarchy());
@@ -223,6 +228,56 @@ TEST_F(MenuTest, TheLinksAreOfferedOnlyWithAnAddressTheOpenerTakes) {
     LogCapture log;
     window->ButtonRateAndroid();  // no desktop handler takes store addresses
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "market://details?id="));
+}
+
+TEST_F(MenuTest, RateUsIsNotOfferedWhileItsStoreAddressIsRefused) {
+    // No desktop handler takes the store's address, so page 56 would ask for a rating
+    // that nothing on it can give.
+    ASSERT_FALSE(UrlOpener::Accepts("market://details?id=" + window->packageIdentifier));
+    OpenMenu();
+    SceneObject& rate = Control(7, "ButtonRate");
+    EXPECT_FALSE(rate.GetComponent<Button>()->interactable);
+    EXPECT_LT(rate.GetComponentInChildren<Text>(true)->color.a, 1);
+    Tap(rate);
+    Seconds(1.5f);
+    EXPECT_TRUE(Shown(7));
+    EXPECT_EQ(window->current_help_window, 0);
+    CloseAll();
+}
+
+// The queued pages that ask for what is not offered here do not show: a log-in (17, 44)
+// where none is set up, a share (42) without a link, a store rating (56) that cannot open.
+TEST_F(MenuTest, QueuedPagesAskingForWhatIsNotOfferedDoNotShow) {
+    struct Case {
+        const char* what;
+        bool logIn;  // a social profile is set up (the player is logged out)
+        bool share;  // the invite has a link
+        std::vector<int32_t> shown;
+    };
+    const Case cases[] = {
+        {"nothing offered", false, false, {8}},
+        {"a log-in and a share", true, true, {17, 42, 44, 8}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::SocialSession session;
+        if (c.logIn) session.Set(scene, false);
+        player->gameData.share_url_friends = c.share ? "https://tarnwick.example/invite" : "";
+        OpenMenu();
+        // What the engine's one-time help and the social client queue meanwhile.
+        window->pending_popup_window = {17, 56, 42, 44, 8};
+        std::vector<int32_t> shown;
+        Tap(window->buttonClose->object());
+        Seconds(1.5f);
+        while (window->window_is_active && shown.size() < 8) {
+            shown.push_back(window->current_help_window);
+            window->Clicked();
+            Seconds(1.5f);
+        }
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_TRUE(Closed());
+        EXPECT_TRUE(window->pending_popup_window.empty());
+    }
 }
 
 TEST_F(MenuTest, HelpButtonsAndTheFreeSuitChanges) {

@@ -2,17 +2,28 @@
 
 #include <cmath>
 #include <map>
+#include <set>
+#include <string>
 
+#include "platform/ads/local_advert_sdk.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "ranking_scene.h"
 #include "state/ad_control.h"
+#include "windows/header_footer.h"
 #include "windows/shop_arrow_anim.h"
 
 namespace tw {
 namespace {
 
 struct ShopTest : RankingScene {
+    // Both offers can be taken: adverts are set up (as advert_id sets up the stand-in) and
+    // the invite has a link to share.
+    ShopTest() {
+        scene.FindComponent<LocalAdvertSdk>(true)->gameId = "game-7";
+        player->gameData.share_url_friends = "https://tarnwick.example/invite";
+    }
     void OpenShop() {
         window->SetSubWindows(10);
         window->ActivateWindow();
@@ -142,6 +153,118 @@ TEST_F(ShopTest, TheInvitePanelFlashesAfterADayWithoutSharing) {
         Seconds(1.5f);
         EXPECT_FALSE(window->friendInviteFlashing);
         EXPECT_EQ(window->friendInviteBackgroundImage->sprite, refs.sliderBackgroundGray);
+    }
+}
+
+// Every text under an object, one after another.
+std::string TextsOf(const SceneObject& o) {
+    std::string all;
+    if (const Text* t = o.GetComponent<Text>()) all += t->text + " ";
+    for (size_t i = 0; i < o.childCount(); ++i) all += TextsOf(*o.child(i));
+    return all;
+}
+
+bool Says(const std::string& text, const char* piece) {
+    return text.find(piece) != std::string::npos;
+}
+
+// Each way to more suit changes is offered only where it can be taken, and the rewards,
+// the arrows and the promises follow what is offered: the video needs adverts set up, the
+// invite a link to share.
+TEST_F(ShopTest, OnlyOffersThatCanBeTakenShowWithTheirRewardsArrowsAndPromises) {
+    struct Case {
+        const char* what;
+        bool adverts;
+        bool share;
+    };
+    const Case cases[] = {
+        {"nothing set up", false, false},
+        {"adverts only", true, false},
+        {"a link to share only", false, true},
+        {"both", true, true},
+    };
+    LocalAdvertSdk& adverts = *scene.FindComponent<LocalAdvertSdk>(true);
+    const Vec2 menu =
+        Main_References::control->headerFooterScript->buttonMenu->object().WorldPosition().xy();
+    auto close = [&] {
+        Tap(window->buttonClose->object().WorldPosition().xy());
+        Seconds(1.5f);
+        ASSERT_FALSE(window->window_is_active);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        adverts.gameId = c.adverts ? "game-7" : "";
+        player->gameData.share_url_friends = c.share ? "https://tarnwick.example/invite" : "";
+        scene.settings().SetInt("AdButtonInfo", 0);
+
+        // Menu, Suit Changes.
+        Tap(menu);
+        Seconds(1.2f);
+        Tap(CentreOf(SubWindow(7), "ButtonShop"));
+        Seconds(1.5f);
+        ASSERT_EQ(window->current_window, 10);
+        const SceneObject& video = *Find(SubWindow(10), "ButtonAdvert");
+        EXPECT_EQ(video.GetComponent<Button>()->interactable, c.adverts);
+        EXPECT_EQ(video.GetComponentInChildren<Text>(true)->color.a < 1, !c.adverts);
+        EXPECT_EQ(Says(window->textVideoReward->text, "free suit changes for each video"),
+                  c.adverts);
+        EXPECT_EQ(window->textSharePhrase->text, c.share ? "Share to earn 2 suit changes!" : "");
+        // Only the arrows of the offers shown take turns.
+        std::map<SceneObject*, float> shown;
+        for (size_t i = 0; i < SubWindow(10).childCount(); ++i) {
+            SceneObject* o = SubWindow(10).child(i);
+            if (o->name == "ShopArrow" && o->activeInHierarchy()) shown[o] = o->localPosition.x;
+        }
+        EXPECT_EQ(shown.size(), static_cast<size_t>(c.adverts) + static_cast<size_t>(c.share));
+        std::set<SceneObject*> moved;
+        for (int i = 0; i < 300; ++i) {
+            Tick();
+            for (auto [arrow, x] : shown) {
+                if (arrow->localPosition.x != x) moved.insert(arrow);
+            }
+        }
+        EXPECT_EQ(moved.size(), shown.size());
+        // Watch A Video explains itself (page 54) only where a video can play.
+        Tap(CentreOf(SubWindow(10), "ButtonAdvert"));
+        Seconds(1.5f);
+        EXPECT_EQ(window->current_window == 9 && window->current_help_window == 54, c.adverts);
+        close();
+
+        // Page 16, for a player without suit changes, tells only the ways that are offered.
+        player->suit_change_count = 0;
+        Tap(Main_References::control->headerFooterScript->buttonSuitChange->object()
+                .WorldPosition()
+                .xy());
+        Seconds(1.5f);
+        ASSERT_EQ(window->current_help_window, 16);
+        const std::string page16 = TextsOf(*window->helpSubWindows.at(15));
+        EXPECT_EQ(Says(page16, "watching a short video"), c.adverts) << page16;
+        EXPECT_EQ(Says(page16, "Each new friend gives"), c.share) << page16;
+        close();
+
+        // The friends board's invite panel, and page 25 when no friend plays.
+        player->friendsBox = {std::make_shared<FriendData>()};
+        Tap(menu);
+        Seconds(1.2f);
+        Tap(CentreOf(SubWindow(7), "ButtonFriends"));
+        Seconds(1.5f);
+        ASSERT_EQ(window->current_window, 3);
+        EXPECT_EQ(window->friendInviteBackground->activeInHierarchy(), c.share);
+        close();
+        player->friendsBox.clear();
+        Tap(menu);
+        Seconds(1.2f);
+        Tap(CentreOf(SubWindow(7), "ButtonFriends"));
+        Seconds(1.5f);
+        ASSERT_EQ(window->current_help_window, 25);
+        EXPECT_EQ(Says(window->textNoFriends->text, "Each new friend who plays"), c.share);
+        close();
+
+        // The minor trophy's popup.
+        window->PopupMinorTrophy(1);
+        Seconds(1.5f);
+        EXPECT_EQ(Says(window->minorTrophyText2->text, "Each new friend who plays"), c.share);
+        close();
     }
 }
 

@@ -42,6 +42,8 @@ class LocalSocialSdk : public Component, public SocialSdk {
 
     bool IsInitialized() const override { return initialized_; }
     bool IsLoggedIn() const override { return loggedIn_; }
+    // Without a profile file nobody can log in.
+    bool LogInAvailable() const override { return !profileFile.empty(); }
     void Init(InitDone onInitComplete, GameShown onGameShown) override;
     void ActivateApp() override { ++activations; }
     bool CoversGame() const override { return loginWaiting() || shareWaiting(); }

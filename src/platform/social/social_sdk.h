@@ -67,6 +67,8 @@ class SocialSdk {
 
     virtual bool IsInitialized() const = 0;
     virtual bool IsLoggedIn() const = 0;
+    // Whether this device is set up for a log-in at all; when not, none can ever succeed.
+    virtual bool LogInAvailable() const { return true; }
     // onGameShown may be empty.
     virtual void Init(InitDone onInitComplete, GameShown onGameShown) = 0;
     // Tells the network that the app is in use (a start or a return to the game).

@@ -153,7 +153,8 @@ struct PageBuilder {
             case 16: {
                 Body(page, 200, 60, n);
                 w.noSuitChangesTextFree = &Big(page, 110);
-                kit.Label(page, {0, 60}, {400, 30}, "for watching a short video", 20);
+                w.noSuitChangesTextVideo =
+                    &kit.Label(page, {0, 60}, {400, 30}, "for watching a short video", 20);
                 w.noSuitChangesTextInvite = &Filled(page, -30, 90, 22);
                 kit.CaptionButton("ButtonGetMore", page, {0, -130}, {260, 64}, art.button,
                                   Color::Rgb255(46, 150, 82), "Get More",
@@ -244,6 +245,15 @@ struct PageBuilder {
             }
             case 42:
                 w.textFriendsReminder42 = &Filled(page, 20, 420);
+                break;
+            case 28:  // their wording follows the setup
+                w.textLoggedIn28 = &Body(page, 20, 440, n);
+                break;
+            case 30:
+                w.textOnline30 = &Body(page, 20, 440, n);
+                break;
+            case 53:
+                w.textServer53 = &Body(page, 20, 440, n);
                 break;
             case 43:
                 Body(page, 60, 300, n);

@@ -13,6 +13,7 @@
 #include "state/sound_controller.h"
 #include "windows/header_footer.h"
 #include "windows/help/help_pages.h"
+#include "windows/help/help_wording.h"
 #include "windows/help/number_text.h"
 #include "windows/main_window.h"
 
@@ -30,6 +31,17 @@ void SetFace(Image* image, const CardRef& card) {
 const GameData* Data() {
     return GameControl::control ? &GameControl::control->gameData : nullptr;
 }
+
+// The wording of pages 28, 30 and 53 where the online part they speak of is not set up.
+constexpr const char* kLoggedInWithoutServer =
+    "You are logged in. The online rankings are not available in this setup: your trophies "
+    "are kept on this device.";
+constexpr const char* kOnlineNotSetUp =
+    "Online play is not set up here: there is no log-in, season ranking or friends board. "
+    "Your trophies are kept on this device.";
+constexpr const char* kRankingsNotSetUp =
+    "The online rankings are not available in this setup. Your trophies are kept on this "
+    "device.";
 
 }  // namespace
 
@@ -75,13 +87,28 @@ void MainWindow::SetHelpSubWindows(int32_t page) {
             SetHelpCardImages(2);
             break;
         case 16:
+            // Only the ways to more suit changes that can be taken here are told.
             if (data != nullptr) {
+                const bool video = VideoOffered();
                 SetText(noSuitChangesTextFree,
-                        "= " + std::to_string(data->suit_change_free) + " Free");
+                        video ? "= " + std::to_string(data->suit_change_free) + " Free" : "");
+                SetText(noSuitChangesTextVideo, video ? "for watching a short video" : "");
                 SetText(noSuitChangesTextInvite,
-                        "Each new friend gives " + std::to_string(data->suit_change_friend_invite) +
-                            " free suit changes!");
+                        ShareOffered() ? "Each new friend gives " +
+                                             std::to_string(data->suit_change_friend_invite) +
+                                             " free suit changes!"
+                                       : "");
             }
+            break;
+        case 28:
+            SetText(textLoggedIn28,
+                    GameServerSetUp() ? HelpPageWording(28) : kLoggedInWithoutServer);
+            break;
+        case 30:
+            SetText(textOnline30, LogInOffered() ? HelpPageWording(30) : kOnlineNotSetUp);
+            break;
+        case 53:
+            SetText(textServer53, GameServerSetUp() ? HelpPageWording(53) : kRankingsNotSetUp);
             break;
         case 31: {
             // The only reward kind is the rewarded advert (0).
@@ -117,9 +144,10 @@ void MainWindow::SetHelpPageTexts(int32_t page) {
         data != nullptr ? std::to_string(data->suit_change_friend_invite) : "";
     if (page == 25) {
         SetText(textNoFriends,
-                "You currently have no friends playing Tarnwick. Share the game with your "
-                "friends! Each new friend who plays gives you " +
-                    invite + " free suit changes!");
+                ShareOffered() ? "You currently have no friends playing Tarnwick. Share the game "
+                                 "with your friends! Each new friend who plays gives you " +
+                                     invite + " free suit changes!"
+                               : "You currently have no friends playing Tarnwick.");
     } else if (page == 42) {
         SetText(textFriendsReminder42,
                 "Don't forget to share Tarnwick with your friends! Each new friend who plays "
