@@ -179,9 +179,7 @@ void BuildProfileWindow(const WindowLayoutKit& kit, SceneObject& sub, MainWindow
     none.SetActive(false);
 
     SceneObject& logIn = kit.Make("NotLoggedIn", &sub, {0, -225}, {460, 270});
-    kit.Label(&logIn, {0, 20}, {420, 120},
-              "Log in to see your profile, your trophies and your friends.", 24,
-              WindowLayoutKit::kInk);
+    p.textNotLoggedIn = &kit.Label(&logIn, {0, 20}, {420, 120}, "", 24, WindowLayoutKit::kInk);
     p.notLoggedIn = &logIn;
     logIn.SetActive(false);
 }

@@ -136,6 +136,7 @@ class MainWindow : public GUIPanel {
     Text* noSuitChangesTextVideo = nullptr;  // what the free ones are for: a video
     Text* noSuitChangesTextInvite = nullptr;
     Text* textLoggedIn28 = nullptr;  // what the log-in brings in this setup
+    Text* textLogIn17 = nullptr;     // what a log-in brings in this setup
     Text* textOnline30 = nullptr;    // why the online part cannot be reached
     Text* textServer53 = nullptr;    // why the game server gave nothing
     Text* textAdRewardCount = nullptr;

@@ -140,6 +140,11 @@ void ProfileWindow::ShowUnknownProfile() {
     }
     SetText(textButtonCurrent, "Current");
     profileTrophyList.clear();
+    // Where nobody can log in, the profile does not ask for a log-in.
+    SetText(textNotLoggedIn, MainWindow::LogInOffered()
+                                 ? "Log in to see your profile, your trophies and your friends."
+                                 : "Online play is not set up here: your trophies are kept on "
+                                   "this device.");
     SetActive(notLoggedIn, true);
 }
 

@@ -26,6 +26,7 @@ class ProfileWindow : public Component {
     SceneObject* noTrophiesYet = nullptr;
     Text* textNoTrophies = nullptr;  // the no-trophies panel's text
     SceneObject* notLoggedIn = nullptr;
+    Text* textNotLoggedIn = nullptr;  // why no profile is shown
     Text* textGamesPlayed = nullptr;
     Text* textRating = nullptr;
     Text* textDiamondTrophies = nullptr;

@@ -92,6 +92,7 @@ struct Row {
     Answer current;            // the header's current-season button
     Answer profileLogIn;       // Menu, Profile, Log In (nothing to press without the button)
     const char* loggedInSays;  // the Success page after the log-in
+    const char* profileSays;   // the profile logged out, in place of the player's record
 };
 
 void PrintTo(const Row& row, std::ostream* out) {
@@ -101,6 +102,7 @@ void PrintTo(const Row& row, std::ostream* out) {
 constexpr const char* kNotSetUp = "Online play is not set up here";
 constexpr const char* kNoConnection = "This needs an internet connection";
 constexpr const char* kLogIn = "Log in to save your trophies online";
+constexpr const char* kLogInWithoutServer = "Log in to show your name and picture";
 constexpr const char* kNoRankings = "The online rankings are not available in this setup";
 
 struct OfflineControls : ::testing::TestWithParam<Row> {
@@ -157,6 +159,14 @@ TEST_P(OfflineControls, OfferOnlyWhatLeadsSomewhereAndSayWhatIsSo) {
         ASSERT_TRUE(p.Rest());
         ExpectAnswer(p, p.Press(p.g.header->backgroundButtonCurrent->object()), row.current);
     }
+    if (row.profileSays != nullptr) {
+        SCOPED_TRACE("Menu, Profile");
+        ASSERT_EQ(p.PressInMenu("ButtonProfile"), 8);
+        SceneObject* none = Find(*p.w.subWindows.at(7), "NotLoggedIn");
+        ASSERT_NE(none, nullptr);
+        EXPECT_TRUE(none->activeInHierarchy());
+        EXPECT_NE(PageText(*none).find(row.profileSays), std::string::npos) << PageText(*none);
+    }
     if (row.profileLogIn.shown != 0) {
         SCOPED_TRACE("Menu, Profile, Log In");
         ASSERT_EQ(p.PressInMenu("ButtonProfile"), 8);
@@ -172,15 +182,20 @@ TEST_P(OfflineControls, OfferOnlyWhatLeadsSomewhereAndSayWhatIsSo) {
 const Row kRows[] = {
     // No social profile: nobody can log in, so nothing offers a log-in or asks for one.
     {"FullyOffline", {.profile = false, .probe = false, .server = false}, false, false,
-     {130, kNotSetUp}, {130, kNotSetUp}, {130, kNotSetUp}, {0, nullptr}, nullptr},
-    // A profile without a connection: the log-in is offered and waits for the connection.
+     {130, kNotSetUp}, {130, kNotSetUp}, {130, kNotSetUp}, {0, nullptr}, nullptr, kNotSetUp},
+    // A profile without a connection: the log-in is offered and waits for the connection;
+    // without a game server it promises no online trophies.
     {"AProfileWithoutAConnection", {.profile = true, .probe = false, .server = false}, false,
-     true, {130, kNoConnection}, {117, kLogIn}, {117, kLogIn}, {130, kNoConnection}, nullptr},
+     true, {130, kNoConnection}, {117, kLogInWithoutServer}, {117, kLogInWithoutServer},
+     {130, kNoConnection}, nullptr, "Log in to see your profile"},
+    {"AProfileAndAGameServerWithoutAConnection", {.profile = true, .probe = false}, false,
+     true, {130, kNoConnection}, {117, kLogIn}, {117, kLogIn}, {130, kNoConnection}, nullptr,
+     nullptr},
     // Logged in without a game server: the rankings are not to be had in this setup.
     {"ALogInWithoutAGameServer", {.server = false}, true, false,
-     {153, kNoRankings}, {153, kNoRankings}, {0, nullptr}, {0, nullptr}, kNoRankings},
+     {153, kNoRankings}, {153, kNoRankings}, {0, nullptr}, {0, nullptr}, kNoRankings, nullptr},
     {"FullyOnline", {}, true, false, {13, nullptr}, {3, nullptr}, {0, nullptr}, {0, nullptr},
-     "Your trophies now count for the online rankings!"},
+     "Your trophies now count for the online rankings!", nullptr},
 };
 // clang-format on
 

@@ -246,7 +246,10 @@ struct PageBuilder {
             case 42:
                 w.textFriendsReminder42 = &Filled(page, 20, 420);
                 break;
-            case 28:  // their wording follows the setup
+            case 17:  // their wording follows the setup
+                w.textLogIn17 = &Body(page, 20, 440, n);
+                break;
+            case 28:
                 w.textLoggedIn28 = &Body(page, 20, 440, n);
                 break;
             case 30:

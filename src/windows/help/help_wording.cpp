@@ -90,8 +90,8 @@ constexpr std::array<const char*, 56> kWording = {{
              "in turn, then join the two that are left.",
     /* 49 */ "A suit change keeps the rank and changes the suit. Use it on the card that joins "
              "the most piles.",
-    /* 50 */ "No trophies yet! Finish a game with three piles or fewer to earn your first "
-             "one.",
+    /* 50 */ "Finish a game with three piles or fewer to earn a trophy: three piles bronze, two "
+             "silver, one gold, and one pile without a suit change a diamond.",
     /* 51 */ "Battery saving lowers the frame rate while you play, so the game uses less "
              "power.",
     /* 52 */ "A diamond! You finished with a single pile without a suit change. Only the best "

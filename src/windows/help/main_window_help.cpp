@@ -32,7 +32,10 @@ const GameData* Data() {
     return GameControl::control ? &GameControl::control->gameData : nullptr;
 }
 
-// The wording of pages 28, 30 and 53 where the online part they speak of is not set up.
+// The wording of pages 17, 28, 30 and 53 where the online part they speak of is not set up.
+constexpr const char* kLogInWithoutServer =
+    "Log in to show your name and picture. The online rankings are not available in this "
+    "setup: your trophies are kept on this device.";
 constexpr const char* kLoggedInWithoutServer =
     "You are logged in. The online rankings are not available in this setup: your trophies "
     "are kept on this device.";
@@ -99,6 +102,9 @@ void MainWindow::SetHelpSubWindows(int32_t page) {
                                              " free suit changes!"
                                        : "");
             }
+            break;
+        case 17:
+            SetText(textLogIn17, GameServerSetUp() ? HelpPageWording(17) : kLogInWithoutServer);
             break;
         case 28:
             SetText(textLoggedIn28,
