@@ -207,6 +207,28 @@ TEST_F(ConnectionLostTest, ResultsKeptAfterPlayOnGoOutOnceWithinOneCheckOfTheCon
     }
 }
 
+TEST_F(ConnectionLostTest, ASlowSaveWithTheConnectionThereAllAlongSaysItIsSaving) {
+    GameFlowScene& g = Connect(true);
+    ASSERT_TRUE(RunUntil([&] { return g.web->first_fetch_success; }));
+    server.Answer("tarn_saveuser2.php", {Server::Mode::Stall});
+    PlayLastMove();
+    ASSERT_TRUE(RunUntil([&] { return ConnectionWindowShown(); }, 10));
+    ASSERT_EQ(Received("tarn_saveuser2.php").size(), 1u);
+    for (int check = 0; check < 4; ++check) {  // the window's refreshes keep saying so
+        Run(1);
+        EXPECT_EQ(g.mainWindow->bannerText->text, "Saving...");
+        EXPECT_TRUE(g.retry->textSaving->object().activeInHierarchy());
+        EXPECT_FALSE(g.retry->textYesInternet->object().activeInHierarchy());
+        EXPECT_FALSE(g.retry->textNoInternet->object().activeInHierarchy());
+        EXPECT_EQ(g.retry->iconFace->sprite, g.retry->faceYesInternet);
+        EXPECT_TRUE(Spinning());
+    }
+    // OK leaves the wait; the finish goes on.
+    const int delivered = g.Deliveries();
+    g.Tap(g.retry->buttonOK->object());
+    EXPECT_TRUE(RunUntil([&] { return g.Deliveries() > delivered; }, 10));
+}
+
 TEST_F(ConnectionLostTest, AServerThatNeverAnswersNeverAsksALoggedOutPlayerToLogIn) {
     // A profile the player has not logged in with, and a server that closes every request.
     for (const char* file : {"tarn_gettime.php", "tarn_getuser2.php", "tarn_saveuser2.php"}) {
