@@ -229,6 +229,27 @@ TEST_F(ConnectionLostTest, ASlowSaveWithTheConnectionThereAllAlongSaysItIsSaving
     EXPECT_TRUE(RunUntil([&] { return g.Deliveries() > delivered; }, 10));
 }
 
+TEST_F(ConnectionLostTest, ARequestEndingWithoutAResponseHasTheConnectionCheckedAtOnce) {
+    GameFlowScene& g = Connect(true);
+    ASSERT_TRUE(RunUntil([&] { return g.web->first_fetch_success; }));
+    server.Answer("tarn_saveuser2.php", {Server::Mode::Close});
+    // Just after a regular check, so that the next one is most of an interval away.
+    const int regular = probe.answered();
+    ASSERT_TRUE(RunUntil([&] { return probe.answered() > regular; }, 10));
+    const int checks = probe.answered();
+    float sinceCheck = 0;
+    PlayLastMove();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            sinceCheck += GameFlowScene::kFrame;
+            return log.Contains("ERROR response was null for save_user");
+        },
+        10));
+    ASSERT_EQ(probe.answered(), checks);
+    ASSERT_LT(sinceCheck, ReachabilityChecker::kRetrySeconds - 2);
+    EXPECT_TRUE(RunUntil([&] { return probe.answered() > checks; }, 1));
+}
+
 TEST_F(ConnectionLostTest, AServerThatNeverAnswersNeverAsksALoggedOutPlayerToLogIn) {
     // A profile the player has not logged in with, and a server that closes every request.
     for (const char* file : {"tarn_gettime.php", "tarn_getuser2.php", "tarn_saveuser2.php"}) {
