@@ -119,6 +119,8 @@ void BuildConnectionWindow(Scene& scene, const ArtBook& book, SceneObject& sub,
     Text& yesInternet =
         kit.Label(&sub, {0, -10}, {400, 110}, "The connection is back. Saving your result...", 24);
     yesInternet.object().SetActive(false);
+    Text& saving = kit.Label(&sub, {0, -10}, {400, 110}, "Saving your result...", 24);
+    saving.object().SetActive(false);
 
     SceneObject& spinner = kit.Make("LoadingEffect", &sub, {0, -100}, {48, 48});
     LoadingEffect& effect = spinner.AddComponent<LoadingEffect>();
@@ -139,6 +141,7 @@ void BuildConnectionWindow(Scene& scene, const ArtBook& book, SceneObject& sub,
     retry->iconLink2 = &link2;
     retry->textNoInternet = &noInternet;
     retry->textYesInternet = &yesInternet;
+    retry->textSaving = &saving;
     retry->buttonOK = &ok;
     retry->buttonContinue = &goOn;
     retry->faceNoInternet = offline;

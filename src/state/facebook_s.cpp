@@ -48,6 +48,17 @@ Routine FacebookS::WaitForInternet() {
         sdk->Init([this] { OnInitComplete(); }, [this](bool shown) { OnHideGame(shown); });
     }
     if (AdControl::control != nullptr) AdControl::control->AdInit();
+    StartRoutine(ConnectionReturns());
+}
+
+Routine FacebookS::ConnectionReturns() {
+    while (true) {
+        co_await WaitWhile{[this] { return HasInternet(); }};
+        co_await WaitUntil{[this] { return HasInternet(); }};
+        if (WebControl* web = WebControl::control; web != nullptr && IsLoggedIn()) {
+            web->SendKeptResults();
+        }
+    }
 }
 
 void FacebookS::OnInitComplete() {

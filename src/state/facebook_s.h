@@ -101,6 +101,9 @@ class FacebookS : public Component {
     void OnFriendPictureResult(const std::string& id, const SocialGraphResult& result);
     void OnShareResult(const SocialShareResult& result);
     void RememberLoginReturn();
+    // Runs once the connection was first reached: each time it comes back after a loss,
+    // the results kept meanwhile go to the game server.
+    Routine ConnectionReturns();
 
     void SetSocialId(const std::string& userId);
     void SendProfileQueries();

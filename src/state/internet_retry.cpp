@@ -33,7 +33,8 @@ void InternetRetry::Started() {
 void InternetRetry::EndChecking() {
     const bool running = window_is_active;
     window_is_active = false;
-    ++flashingRun_;  // the routine ends at its next step
+    seenOffline_ = false;  // the next opening tells its own story
+    ++flashingRun_;        // the routine ends at its next step
     if (!running) return;
     LoadingEffect::Stop(scene(), kLoadingEffectId);
     if (Main_References::control != nullptr && Main_References::control->mainWindowScript) {
@@ -55,7 +56,9 @@ void InternetRetry::UpdateWindowContents() {
         Tint(iconLink2, green);
         if (iconFace != nullptr) iconFace->sprite = faceYesInternet;
         Show(textNoInternet, false);
-        Show(textYesInternet, true);
+        // Only a connection that was seen lost is said to be back.
+        Show(textYesInternet, seenOffline_ || textSaving == nullptr);
+        Show(textSaving, !seenOffline_);
         if (buttonContinue != nullptr) buttonContinue->interactable = false;
         if (buttonOK != nullptr) buttonOK->interactable = true;
         linksRed_ = false;
@@ -67,13 +70,19 @@ void InternetRetry::UpdateWindowContents() {
         if (iconFace != nullptr) iconFace->sprite = faceNoInternet;
         Show(textNoInternet, true);
         Show(textYesInternet, false);
+        Show(textSaving, false);
+        seenOffline_ = true;
         // The broken links flash: red and white on successive refreshes.
         linksRed_ = !linksRed_;
         const Color links = linksRed_ ? colorRed : Color{1, 1, 1, 1};
         Tint(iconLink1, links);
         Tint(iconLink2, links);
     }
-    if (window != nullptr) window->UpdateInternetRetryWindow(online ? 1 : 0);
+    if (window != nullptr) {
+        window->UpdateInternetRetryWindow(!online        ? kBannerOffline
+                                          : seenOffline_ ? kBannerRestored
+                                                         : kBannerSaving);
+    }
 }
 
 Routine InternetRetry::StartLinkFlashing() {

@@ -233,16 +233,22 @@ void WebControl::SaveUser(int32_t trophyType) {
 }
 
 void WebControl::FetchUserData() {
-    if (gameControl == nullptr) return;
+    if (!SendUserRequest()) return;
+    // The loading panel shows only for a request on its way: nothing would hide it else.
+    if (first_fetch_success) gameControl->connecting = true;
+}
+
+bool WebControl::SendUserRequest() {
+    if (gameControl == nullptr) return false;
     GameControl& g = *gameControl;
     // A log-in starts only from the player's own action, never from a fetch.
     if (g.fb_token.find('x') == std::string::npos) {
         Log::Info("EMPTY TOKEN: no user request without a social id");
         g.internet_loaded = true;
-        return;
+        return false;
     }
     // One user request at a time: its reply, or its failure, decides what comes next.
-    if (fetching_user_data || userRetryWaiting_) return;
+    if (fetching_user_data || userRetryWaiting_) return false;
     std::vector<HttpField> fields = WhoAndTrophies(g);
     AddUnsentAndGames(g, fields);
     const int32_t lastTrophy = Engine::main != nullptr ? Engine::main->last_trophy_earned : 0;
@@ -250,10 +256,23 @@ void WebControl::FetchUserData() {
     fields.push_back({"id_string", BuildFriendIdString()});
     current_request = BuildFormPost("tarn_getuser2.php", kFetchUserData, std::move(fields),
                                     g.fb_token, kUserFetchTimeoutSeconds);
-    // The loading panel shows only for a request on its way: nothing would hide it else.
-    if (!SendCurrentRequest(Completion::FormPost)) return;
+    if (!SendCurrentRequest(Completion::FormPost)) return false;
     fetching_user_data = true;
-    if (first_fetch_success) g.connecting = true;
+    return true;
+}
+
+void WebControl::SendKeptResults() {
+    if (gameControl == nullptr || !ServerSettingsUsable()) return;
+    const GameControl& g = *gameControl;
+    const bool kept = g.trophies_diamond_other > 0 || g.trophies_gold_other > 0 ||
+                      g.trophies_silver_other > 0 || g.trophies_bronze_other > 0 ||
+                      g.games_played_other > 0;
+    if (!kept || g.fb_token.find('x') == std::string::npos) return;
+    // A save or user request on its way (or waiting for its retry) carries them, and so
+    // does the save of a finish that still waits for the connection.
+    if (SaveOnItsWay() || fetching_user_data || userRetryWaiting_) return;
+    if (Engine::main != nullptr && Engine::main->waiting_internet_window) return;
+    handingOver_ = SendUserRequest();
 }
 
 namespace {
@@ -275,7 +294,7 @@ void WebControl::FetchFriends() {
         BuildFormPost("tarn_getfriends.php", kFetchFriends, {{"id_string", ids}}, ids);
     current_request.maxReplyBytes = kFriendsReplyMaxBytes;
     if (SendCurrentRequest(Completion::FormPost) && first_fetch_success &&
-        first_fetch_friends_facebook_success) {
+        first_fetch_friends_facebook_success && !quietFriends_) {
         ShowUpdating(*gameControl);
     }
 }
@@ -388,6 +407,8 @@ ResultsSent WebControl::CarriedResults(const HttpRequest& request) {
 
 void WebControl::OnRequestFinished(const HttpRequest& request, const HttpResponse& response) {
     const std::string_view kind = KindOf(request);
+    // The friends that the reply of a hand-over asks for come without the loading panel.
+    const bool handingOver = kind == kFetchUserData && std::exchange(handingOver_, false);
     if (kind == kFetchUserData) fetching_user_data = false;
     if (kind == kSaveUser) saveSending_ = false;
     if (!response.responded) {
@@ -414,7 +435,9 @@ void WebControl::OnRequestFinished(const HttpRequest& request, const HttpRespons
         g.HandleSaveUser(text, CarriedResults(request));
         EndSave(true);
     } else if (kind == kFetchUserData) {
+        quietFriends_ = handingOver;
         g.HandleFetchUserData(text, CarriedResults(request));
+        quietFriends_ = false;
     } else if (kind == kFetchFriends) {
         g.HandleFetchFriends(text);
     } else if (kind == kFetchRank) {

@@ -66,6 +66,11 @@ class WebControl : public Component {
     // Sends the user request; without a social id it starts the social log-in instead.
     // At most one user request is on its way or waiting for its retry.
     void FetchUserData();
+    // The connection is back: results finished while it was away (any count not yet taken
+    // by the server) go out at once in a user request, unless a request on its way or the
+    // finish that waits for the connection carries them already. Nothing for a player
+    // without a social id. No loading panel: the player asked for nothing.
+    void SendKeptResults();
     void FetchFriends();
     void FetchRank();
     void UpdateFriendCountServer();
@@ -117,6 +122,8 @@ class WebControl : public Component {
     // Starts RetryFetchUserData unless a user request is on its way or already waiting, or
     // there is no social id to ask with.
     void ScheduleUserFetch();
+    // Builds and sends the user request; false when nothing went.
+    bool SendUserRequest();
     // A save failed: the save error is set and one retry waits (never a second one).
     void ScheduleSaveRetry();
     // A save's completion: the next save may go out; a save built meanwhile follows a
@@ -128,6 +135,8 @@ class WebControl : public Component {
     bool settingsChecked_ = false;
     bool settingsUsable_ = false;
     bool userRetryWaiting_ = false;
+    bool handingOver_ = false;       // the user request on its way hands over kept results
+    bool quietFriends_ = false;      // its reply is handled: the friends it asks for, no panel
     bool saveSending_ = false;       // a save is on its way
     bool saveRetryWaiting_ = false;  // RetrySave waits
     bool saveFollowing_ = false;     // a save was built while one was on its way

@@ -189,7 +189,8 @@ class MainWindow : public GUIPanel {
     std::vector<std::string> newFriendsAnnounced;  // the friends page 36 announces
 
     // --- The connection window's banner (main_window_connection.cpp) ---
-    // State 1: green "Internet Restored!"; any other: red "No Internet!".
+    // InternetRetry::kBannerRestored: green "Internet Restored!"; kBannerSaving: green
+    // "Saving..." (the connection never went away); any other: red "No Internet!".
     void UpdateInternetRetryWindow(int32_t state);
     // The longer restored title is set smaller; this gives the banner its title size back.
     void RestoreBannerTitleSize();

@@ -11,12 +11,13 @@
 namespace tw {
 
 void MainWindow::UpdateInternetRetryWindow(int32_t state) {
-    const bool restored = state == 1;
+    const bool restored = state == InternetRetry::kBannerRestored;
+    const bool online = restored || state == InternetRetry::kBannerSaving;
     if (bannerImage != nullptr) {
-        ShowBannerColour(*bannerImage, restored ? PageColour::Green : PageColour::Red);
+        ShowBannerColour(*bannerImage, online ? PageColour::Green : PageColour::Red);
     }
     if (bannerText == nullptr) return;
-    bannerText->text = restored ? "Internet Restored!" : "No Internet!";
+    bannerText->text = restored ? "Internet Restored!" : online ? "Saving..." : "No Internet!";
     // "Internet Restored!" does not fit the ribbon on one line at the title size.
     if (!restored) {
         RestoreBannerTitleSize();

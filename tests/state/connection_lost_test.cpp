@@ -3,6 +3,7 @@
 
 #include "connected_scene.h"
 #include "game/mouse_detect.h"
+#include "platform/net/reachability_checker.h"
 #include "platform/social/local_social_sdk.h"
 #include "platform/ui/overlay_card.h"
 #include "platform/ui/text.h"
@@ -22,6 +23,12 @@ struct ConnectionLostTest : ConnectedTest {
         // The checker notices within its interval, the header at its next check.
         EXPECT_TRUE(RunUntil([&] { return IconRed() && !Online(); }, 12));
         return g;
+    }
+    // The requests that carry results to the game server: saves and user requests.
+    std::vector<Server::Received> Carriers() const {
+        std::vector<Server::Received> found = Received("tarn_saveuser2.php");
+        for (Server::Received& r : Received("tarn_getuser2.php")) found.push_back(std::move(r));
+        return found;
     }
     bool ConnectionWindowShown() const {
         return game->mainWindow->window_is_active && game->mainWindow->current_window == 11;
@@ -137,6 +144,110 @@ TEST_F(ConnectionLostTest, ASaveReplySlowerThanTheFinishIsWaitedForAndNotSentAga
     EXPECT_TRUE(g.engine->server_save_success);
     EXPECT_EQ(Received("tarn_saveuser2.php").size(), 1u);
     EXPECT_EQ(g.gc->trophies_diamond_other, 0);
+}
+
+TEST_F(ConnectionLostTest, ResultsKeptAfterPlayOnGoOutOnceWithinOneCheckOfTheConnectionsReturn) {
+    struct Case {
+        const char* name;
+        bool thenAFailedGame;  // after the diamond, a stuck game is restarted (grade 0)
+        const char* diamonds;  // the kept counts the request must carry
+        const char* games;
+    };
+    for (const Case tc : {Case{"a diamond", false, "1", "1"},
+                          Case{"a failed game after a kept diamond", true, "1", "2"}}) {
+        SCOPED_TRACE(tc.name);
+        GameFlowScene& g = LoseTheConnection();
+        PlayLastMove();
+        ASSERT_TRUE(RunUntil([&] { return ConnectionWindowShown(); }, 10));
+        Run(1);
+        g.Tap(g.retry->buttonContinue->object());
+        ASSERT_TRUE(RunUntil([&] { return g.engine->game_started && g.Idle(); }, 30));
+        if (tc.thenAFailedGame) {
+            Run(1);
+            ASSERT_TRUE(g.CloseWindow());                      // the diamond's page
+            g.Lay({{1, 1}, {5, 2}, {9, 3}, {13, 4}, {3, 3}});  // five piles, no move, no deck
+            ASSERT_TRUE(g.WaitIdle());
+            g.header->UpdateIconPlay();  // as the deal loop does, once the deck is out
+            ASSERT_TRUE(g.TapNewGame());
+            ASSERT_TRUE(RunUntil(
+                [&] { return g.engine->game_started && !g.engine->deckList.empty() && g.Idle(); },
+                30));
+        }
+        EXPECT_EQ(g.gc->trophies_diamond_other, 1);
+        EXPECT_EQ(std::to_string(g.gc->games_played_other), tc.games);
+        Run(6);  // however long the player plays on offline, nothing goes
+        const size_t carriedBefore = Carriers().size();
+        ASSERT_EQ(Received("tarn_saveuser2.php").size(), 0u);
+
+        probe.Start();
+        bool veiled = false;
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                veiled = veiled || g.refs->mainLoadingScript->panel_shown;
+                return Carriers().size() > carriedBefore;
+            },
+            ReachabilityChecker::kRetrySeconds + 0.5f));
+        ASSERT_TRUE(RunUntil([&] { return g.gc->trophies_diamond_other == 0; }, 5));
+        EXPECT_EQ(g.gc->games_played_other, 0);
+        // Long after, and after another loss and return with nothing kept: that one request.
+        RunUntil([&] { return (veiled = veiled || g.refs->mainLoadingScript->panel_shown); }, 12);
+        probe.Stop();
+        ASSERT_TRUE(RunUntil([&] { return !Online(); }, 12));
+        probe.Start();
+        ASSERT_TRUE(RunUntil([&] { return Online(); }, 12));
+        Run(6);
+        const std::vector<Server::Received> carried = Carriers();
+        ASSERT_EQ(carried.size(), carriedBefore + 1);
+        const Server::Received& kept = carried.back();
+        EXPECT_EQ(kept.Field("trophies_diamond_other"), tc.diamonds);
+        EXPECT_EQ(kept.Field("games_played_other"), tc.games);
+        EXPECT_FALSE(veiled) << "the player asked for nothing";
+        EXPECT_EQ(server.Problems(), std::vector<std::string>{});
+        game.reset();
+    }
+}
+
+TEST_F(ConnectionLostTest, ASlowSaveWithTheConnectionThereAllAlongSaysItIsSaving) {
+    GameFlowScene& g = Connect(true);
+    ASSERT_TRUE(RunUntil([&] { return g.web->first_fetch_success; }));
+    server.Answer("tarn_saveuser2.php", {Server::Mode::Stall});
+    PlayLastMove();
+    ASSERT_TRUE(RunUntil([&] { return ConnectionWindowShown(); }, 10));
+    ASSERT_EQ(Received("tarn_saveuser2.php").size(), 1u);
+    for (int check = 0; check < 4; ++check) {  // the window's refreshes keep saying so
+        Run(1);
+        EXPECT_EQ(g.mainWindow->bannerText->text, "Saving...");
+        EXPECT_TRUE(g.retry->textSaving->object().activeInHierarchy());
+        EXPECT_FALSE(g.retry->textYesInternet->object().activeInHierarchy());
+        EXPECT_FALSE(g.retry->textNoInternet->object().activeInHierarchy());
+        EXPECT_EQ(g.retry->iconFace->sprite, g.retry->faceYesInternet);
+        EXPECT_TRUE(Spinning());
+    }
+    // OK leaves the wait; the finish goes on.
+    const int delivered = g.Deliveries();
+    g.Tap(g.retry->buttonOK->object());
+    EXPECT_TRUE(RunUntil([&] { return g.Deliveries() > delivered; }, 10));
+}
+
+TEST_F(ConnectionLostTest, ARequestEndingWithoutAResponseHasTheConnectionCheckedAtOnce) {
+    GameFlowScene& g = Connect(true);
+    ASSERT_TRUE(RunUntil([&] { return g.web->first_fetch_success; }));
+    server.Answer("tarn_saveuser2.php", {Server::Mode::Close});
+    // Just after a regular check, so that the next one is most of an interval away.
+    const int regular = probe.answered();
+    ASSERT_TRUE(RunUntil([&] { return probe.answered() > regular; }, 10));
+    const int checks = probe.answered();
+    float sinceCheck = 0;
+    PlayLastMove();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            sinceCheck += GameFlowScene::kFrame;
+            return log.Contains("ERROR response was null for save_user");
+        },
+        10));
+    ASSERT_EQ(probe.answered(), checks);
+    ASSERT_LT(sinceCheck, ReachabilityChecker::kRetrySeconds - 2);
+    EXPECT_TRUE(RunUntil([&] { return probe.answered() > checks; }, 1));
 }
 
 TEST_F(ConnectionLostTest, AServerThatNeverAnswersNeverAsksALoggedOutPlayerToLogIn) {
