@@ -1,5 +1,6 @@
 #include "state/facebook_s.h"
 
+#include "game/engine.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/core/singleton.h"
@@ -55,7 +56,11 @@ Routine FacebookS::ConnectionReturns() {
     while (true) {
         co_await WaitWhile{[this] { return HasInternet(); }};
         co_await WaitUntil{[this] { return HasInternet(); }};
-        if (WebControl* web = WebControl::control; web != nullptr && IsLoggedIn()) {
+        // A game on its finish saves its result itself, kept ones with it: the hand-over
+        // waits for the next game, so nothing is carried twice.
+        co_await WaitWhile{[] { return Engine::main != nullptr && Engine::main->finishing; }};
+        if (WebControl* web = WebControl::control;
+            web != nullptr && HasInternet() && IsLoggedIn()) {
             web->SendKeptResults();
         }
     }

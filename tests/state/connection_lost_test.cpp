@@ -207,6 +207,27 @@ TEST_F(ConnectionLostTest, ResultsKeptAfterPlayOnGoOutOnceWithinOneCheckOfTheCon
     }
 }
 
+// The connection comes back while a game finished offline is still on its finish, before
+// its own save: that save carries the kept results, and nothing else carries them again.
+TEST_F(ConnectionLostTest, AConnectionBackDuringTheFinishSendsTheKeptResultsOnce) {
+    GameFlowScene& g = LoseTheConnection();
+    PlayLastMove();
+    ASSERT_TRUE(RunUntil([&] { return g.engine->finishing; }, 5));
+    probe.Start();
+    g.social->RecheckInternet();  // as a failed request asks, so the return comes mid-finish
+    ASSERT_TRUE(RunUntil([&] { return Online(); }, 2));
+    ASSERT_FALSE(g.engine->waiting_internet_window);
+    ASSERT_TRUE(RunUntil([&] { return g.gc->trophies_diamond_other == 0; }, 15));
+    Run(6);
+    int carriedDiamonds = 0;
+    for (const Server::Received& r : Carriers()) {
+        const std::string kept = r.Field("trophies_diamond_other");
+        if (!kept.empty()) carriedDiamonds += std::stoi(kept);
+    }
+    EXPECT_EQ(carriedDiamonds, 1);
+    EXPECT_EQ(Received("tarn_saveuser2.php").size(), 1u);
+}
+
 TEST_F(ConnectionLostTest, ASlowSaveWithTheConnectionThereAllAlongSaysItIsSaving) {
     GameFlowScene& g = Connect(true);
     ASSERT_TRUE(RunUntil([&] { return g.web->first_fetch_success; }));
