@@ -409,7 +409,10 @@ void WebControl::OnRequestFinished(const HttpRequest& request, const HttpRespons
     const std::string_view kind = KindOf(request);
     // The friends that the reply of a hand-over asks for come without the loading panel.
     const bool handingOver = kind == kFetchUserData && std::exchange(handingOver_, false);
-    if (kind == kFetchUserData) fetching_user_data = false;
+    if (kind == kFetchUserData) {
+        fetching_user_data = false;
+        userRetryQuiet_ = handingOver;
+    }
     if (kind == kSaveUser) saveSending_ = false;
     if (!response.responded) {
         HandleNullResponse(request);
@@ -575,11 +578,17 @@ void WebControl::RetrySaveFinal() {
 }
 
 Routine WebControl::RetryFetchUserData() {
+    // A hand-over is tried again as it went: without the loading panel.
+    const bool quiet = std::exchange(userRetryQuiet_, false);
     userRetryWaiting_ = true;
     co_await Wait(1);
     co_await Verified();
     userRetryWaiting_ = false;
-    FetchUserData();
+    if (quiet) {
+        handingOver_ = SendUserRequest();
+    } else {
+        FetchUserData();
+    }
 }
 
 Routine WebControl::RetryGetServerInfo() {

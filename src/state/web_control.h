@@ -85,7 +85,7 @@ class WebControl : public Component {
     // The retries: one wait (and, offline, a wait for the verified connection), then the
     // request again.
     Routine RetrySave();           // 1 s, then RetrySaveFinal; one waits at a time
-    Routine RetryFetchUserData();  // 1 s, then FetchUserData
+    Routine RetryFetchUserData();  // 1 s, then FetchUserData (a hand-over: as quietly)
     Routine RetryGetServerInfo();  // 5 s, then GetServerInfo
     void RetrySaveFinal();         // sends last_save_request again, unchanged
 
@@ -136,6 +136,7 @@ class WebControl : public Component {
     bool settingsUsable_ = false;
     bool userRetryWaiting_ = false;
     bool handingOver_ = false;       // the user request on its way hands over kept results
+    bool userRetryQuiet_ = false;    // the user request to try again was a hand-over
     bool quietFriends_ = false;      // its reply is handled: the friends it asks for, no panel
     bool saveSending_ = false;       // a save is on its way
     bool saveRetryWaiting_ = false;  // RetrySave waits

@@ -228,6 +228,36 @@ TEST_F(ConnectionLostTest, AConnectionBackDuringTheFinishSendsTheKeptResultsOnce
     EXPECT_EQ(Received("tarn_saveuser2.php").size(), 1u);
 }
 
+// A hand-over the game server refuses is tried again as quietly as it went: the player
+// asked for nothing, so no loading panel comes up however long the server keeps failing.
+TEST_F(ConnectionLostTest, AHandOverTheServerRefusesIsTriedAgainWithoutTheLoadingPanel) {
+    GameFlowScene& g = LoseTheConnection();
+    PlayLastMove();
+    ASSERT_TRUE(RunUntil([&] { return ConnectionWindowShown(); }, 10));
+    Run(1);
+    g.Tap(g.retry->buttonContinue->object());
+    ASSERT_TRUE(RunUntil([&] { return g.engine->game_started && g.Idle(); }, 30));
+    server.Answer("tarn_getuser2.php", {Server::Mode::Body, "ERROR"});
+    probe.Start();
+    bool veiled = false;
+    const auto watch = [&] { return (veiled = veiled || g.refs->mainLoadingScript->panel_shown); };
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            watch();
+            return Received("tarn_getuser2.php").size() >= 4;  // the hand-over and retries
+        },
+        ReachabilityChecker::kRetrySeconds + 6));
+    server.Answer("tarn_getuser2.php", {Server::Mode::Body, kUserReply});
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            watch();
+            return g.gc->trophies_diamond_other == 0;
+        },
+        5));
+    RunUntil(watch, 3);
+    EXPECT_FALSE(veiled) << "the player asked for nothing";
+}
+
 TEST_F(ConnectionLostTest, ASlowSaveWithTheConnectionThereAllAlongSaysItIsSaving) {
     GameFlowScene& g = Connect(true);
     ASSERT_TRUE(RunUntil([&] { return g.web->first_fetch_success; }));
