@@ -24,6 +24,16 @@ struct ConnectionLostTest : ConnectedTest {
         EXPECT_TRUE(RunUntil([&] { return IconRed() && !Online(); }, 12));
         return g;
     }
+    // A diamond finished while the connection is lost, kept, and Play On pressed in the
+    // connection window.
+    GameFlowScene& KeepADiamondAndPlayOn() {
+        GameFlowScene& g = LoseTheConnection();
+        PlayLastMove();
+        EXPECT_TRUE(RunUntil([&] { return ConnectionWindowShown(); }, 10));
+        Run(1);
+        g.Tap(g.retry->buttonContinue->object());
+        return g;
+    }
     // The requests that carry results to the game server: saves and user requests.
     std::vector<Server::Received> Carriers() const {
         std::vector<Server::Received> found = Received("tarn_saveuser2.php");
@@ -156,11 +166,7 @@ TEST_F(ConnectionLostTest, ResultsKeptAfterPlayOnGoOutOnceWithinOneCheckOfTheCon
     for (const Case tc : {Case{"a diamond", false, "1", "1"},
                           Case{"a failed game after a kept diamond", true, "1", "2"}}) {
         SCOPED_TRACE(tc.name);
-        GameFlowScene& g = LoseTheConnection();
-        PlayLastMove();
-        ASSERT_TRUE(RunUntil([&] { return ConnectionWindowShown(); }, 10));
-        Run(1);
-        g.Tap(g.retry->buttonContinue->object());
+        GameFlowScene& g = KeepADiamondAndPlayOn();
         ASSERT_TRUE(RunUntil([&] { return g.engine->game_started && g.Idle(); }, 30));
         if (tc.thenAFailedGame) {
             Run(1);
@@ -231,11 +237,7 @@ TEST_F(ConnectionLostTest, AConnectionBackDuringTheFinishSendsTheKeptResultsOnce
 // A hand-over the game server refuses is tried again as quietly as it went: the player
 // asked for nothing, so no loading panel comes up however long the server keeps failing.
 TEST_F(ConnectionLostTest, AHandOverTheServerRefusesIsTriedAgainWithoutTheLoadingPanel) {
-    GameFlowScene& g = LoseTheConnection();
-    PlayLastMove();
-    ASSERT_TRUE(RunUntil([&] { return ConnectionWindowShown(); }, 10));
-    Run(1);
-    g.Tap(g.retry->buttonContinue->object());
+    GameFlowScene& g = KeepADiamondAndPlayOn();
     ASSERT_TRUE(RunUntil([&] { return g.engine->game_started && g.Idle(); }, 30));
     server.Answer("tarn_getuser2.php", {Server::Mode::Body, "ERROR"});
     probe.Start();
