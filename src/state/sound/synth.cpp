@@ -357,10 +357,16 @@ void AddEcho(std::span<float> buf, double delay, double feedback, double mix, bo
     for (size_t at = 0; at < length; at += d) {
         const size_t len = std::min(d, length - at);
         const size_t tail = at < warm ? std::min(len, warm - at) : 0;  // from the end
-        const float* end = buf.data() + buf.size() - warm + at;
-        std::copy(end, end + tail, now);
-        const float* start = buf.data() + (at + tail - warm);
-        std::copy(start, start + (len - tail), now + tail);
+        // Each part is read only where it has samples: no pointer is made outside the
+        // buffer.
+        if (tail > 0) {
+            const float* end = buf.data() + buf.size() - warm + at;
+            std::copy(end, end + tail, now);
+        }
+        if (len > tail) {
+            const float* start = buf.data() + (at + tail - warm);
+            std::copy(start, start + (len - tail), now + tail);
+        }
         for (size_t k = at < back ? std::min(len, back - at) : 0; k < len; ++k) {
             now[k] += fb * echo(before, k);
         }
