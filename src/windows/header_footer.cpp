@@ -46,6 +46,9 @@ void HeaderFooter::Started() {
     Show(buttonSuitChangeCancel, false);
     Show(suitChangeHeader, false);
     Show(iconPlay, true);
+    // The play icon takes the deck counter's place until the first deck is built.
+    if (Engine::main != nullptr && Engine::main->deckList.empty())
+        Show(Engine::main->drawCardText, false);
     Show(iconInternet, false);
     Show(iconSaveBattery, false);
     Show(suitChangeArrow, true);

@@ -270,6 +270,24 @@ TEST_F(HeaderTest, TheComboTargetFlashesTheSliderOnceWithOneSound) {
     }
 }
 
+// Before the first deal the footer shows the play icon alone: the deck counter, which
+// sits in the same place, comes with the first deck.
+TEST_F(HeaderTest, ThePlayIconAndTheDeckCounterNeverShowTogether) {
+    GameFlowScene& g = Launch(7);
+    HeaderFooter& bar = *g.header;
+    const auto together = [&] {
+        return bar.iconPlay->object().activeInHierarchy() &&
+               g.engine->drawCardText->object().activeInHierarchy();
+    };
+    g.Run(0.5f);
+    EXPECT_TRUE(bar.iconPlay->object().activeInHierarchy());
+    EXPECT_FALSE(together());
+    ASSERT_TRUE(g.StartFirstGame());
+    EXPECT_FALSE(together());
+    EXPECT_TRUE(g.engine->drawCardText->object().activeInHierarchy());
+    EXPECT_EQ(g.engine->drawCardText->text, std::to_string(g.engine->deck_count));
+}
+
 TEST_F(HeaderTest, AStuckGameShowsTheReplayIconTheCardBackAndTheUnlockedFlashingButton) {
     GameFlowScene& g = Launch(7);
     ASSERT_TRUE(g.StartFirstGame());
