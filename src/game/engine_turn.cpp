@@ -95,6 +95,8 @@ Routine Engine::ConfirmPlay() {
     // The moved pile takes the target's place; the target leaves the row, and so does the
     // moved pile's old place (its position is not renumbered yet).
     lastMoveFromPosition = selectedCard->position;
+    // The slot's label counts the cards of its pile: the moved pile now holds the target's.
+    selectedCard->pileCount += targetCard->pileCount;
     cardsList[targetCard->position] = selectedCard;
     lastMovedCard = selectedCard;
     cardsList.erase(cardsList.begin() + selectedCard->position);

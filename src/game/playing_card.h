@@ -23,7 +23,7 @@ struct PlayingCard {
     int32_t suit = 0;       // 1 to 4; which suit is which lives only in the pictures
     int32_t position = 0;   // index in the row, 0 at the left
     int32_t rowNumber = 0;  // 0-based board row that shows the pile
-    int32_t pileCount = 1;  // number shown on the slot's label
+    int32_t pileCount = 1;  // cards in the pile, shown on the slot's label
     int32_t deckOrder = 0;  // 1-based place in the deck as built, before the shuffle
     bool canMove = false;
     bool canMoveOne = false;

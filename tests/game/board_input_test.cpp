@@ -249,7 +249,8 @@ TEST_F(BoardInputTest, AReleaseWhileAWindowMovesInStillEndsTheLift) {
     EXPECT_TRUE(StartsWith(expected));
 }
 
-TEST_F(BoardInputTest, ASlotEmptiedByAMoveShowsNoPileCount) {
+// Each slot's label counts the cards of its pile: a moved pile takes the target's cards.
+TEST_F(BoardInputTest, ASlotEmptiedByAMoveShowsNoPileCountAndTheJoinedPileCountsBoth) {
     engine->deckList.clear();  // nothing is dealt into the emptied slot
     engine->deck_count = 0;
     SetRow({{1, 1}, {2, 2}, {3, 3}, {4, 4}, {4, 1}});
@@ -264,6 +265,17 @@ TEST_F(BoardInputTest, ASlotEmptiedByAMoveShowsNoPileCount) {
     EXPECT_FALSE(secondRow->cards[1]);
     EXPECT_FALSE(secondRow->pileCount[1]->enabled);
     EXPECT_TRUE(secondRow->pileCount[0]->enabled);  // the slot that still holds a pile
+    EXPECT_EQ(secondRow->pileCount[0]->text, "2");
+    EXPECT_EQ(engine->cardsList[0]->mouseDetect->cellViewScript->pileCount[0]->text, "1");
+
+    // The joined pile moves on: the lifted copy and its new place count all three.
+    ASSERT_TRUE(Visible(engine->cardsList[3], from));
+    ASSERT_TRUE(Visible(engine->cardsList[0], to));
+    Drag(from, to);
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(engine->cardsList.size(), 3u);
+    EXPECT_EQ(engine->cardsList[0]->pileCount, 3);
+    EXPECT_EQ(engine->cardsList[0]->mouseDetect->cellViewScript->pileCount[0]->text, "3");
 }
 
 TEST_F(BoardInputTest, HoldingAPileThroughTheHintStopsItUntilTheNextIdleTimeOut) {
