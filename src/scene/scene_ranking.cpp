@@ -167,10 +167,8 @@ void BuildProfileWindow(const WindowLayoutKit& kit, SceneObject& sub, MainWindow
     p.profileScroller = &list;
 
     SceneObject& none = kit.Make("NoTrophiesYet", &sub, {0, -225}, {460, 270});
-    p.textNoTrophies = &kit.Label(&none, {0, 55}, {420, 110},
-                                  "No trophies yet. Finish a game with one pile left to earn a "
-                                  "diamond.",
-                                  22, WindowLayoutKit::kInk);
+    // Its text follows the counts shown beside it (ProfileWindow::ShowNoTrophiesText).
+    p.textNoTrophies = &kit.Label(&none, {0, 55}, {420, 110}, "", 22, WindowLayoutKit::kInk);
     Button& how =
         kit.CaptionButton("ButtonNoTrophies", &none, {0, -50}, {260, 60}, refs.buttonGreen, kWhite,
                           "How To Win", [&window] { window.ButtonNoTrophies(); });
