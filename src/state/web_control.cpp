@@ -269,9 +269,9 @@ void WebControl::SendKeptResults() {
                       g.games_played_other > 0;
     if (!kept || g.fb_token.find('x') == std::string::npos) return;
     // A save or user request on its way (or waiting for its retry) carries them, and so
-    // does the save of a finish that still waits for the connection.
+    // does the save of a game on its finish.
     if (SaveOnItsWay() || fetching_user_data || userRetryWaiting_) return;
-    if (Engine::main != nullptr && Engine::main->waiting_internet_window) return;
+    if (Engine::main != nullptr && Engine::main->finishing) return;
     handingOver_ = SendUserRequest();
 }
 

@@ -67,9 +67,9 @@ class WebControl : public Component {
     // At most one user request is on its way or waiting for its retry.
     void FetchUserData();
     // The connection is back: results finished while it was away (any count not yet taken
-    // by the server) go out at once in a user request, unless a request on its way or the
-    // finish that waits for the connection carries them already. Nothing for a player
-    // without a social id. No loading panel: the player asked for nothing.
+    // by the server) go out at once in a user request, unless a request on its way or a
+    // game on its finish carries them already. Nothing for a player without a social id.
+    // No loading panel: the player asked for nothing.
     void SendKeptResults();
     void FetchFriends();
     void FetchRank();
